@@ -1,0 +1,79 @@
+#include "common/Settings.h"
+
+#include <set>
+
+#include "os/foundation/Bundle.h"
+#include "os/foundation/Log.h"
+#include "os/foundation/Value.h"
+
+namespace kx::settings {
+namespace {
+
+std::string required(const std::string& key) {
+    auto value = text(key);
+    if (!os::isBlank(value)) return value;
+
+    static auto& reported = *new os::Guarded<std::set<std::string>>;
+    if (reported.with([&](auto& keys) { return keys.insert(key).second; })) {
+        os::log(std::string("kxsdk: ") + kFileName + " has no \"" + key + "\"");
+    }
+    return {};
+}
+
+std::string baseAddress(const std::string& key) {
+    auto address = required(key);
+    while (address.ends_with('/')) address.pop_back();
+    return address;
+}
+
+}  // namespace
+
+std::string text(std::string_view key) {
+    return os::textOf(*os::foundation::Bundle::main().propertyList(kFileName), key);
+}
+
+std::string sdkServerUrl() {
+    return baseAddress("sdk_server_url");
+}
+
+std::string gameServerUrl() {
+    return baseAddress("game_server_url");
+}
+
+std::string privacySiteUrl() {
+    return baseAddress("privacy_site_url");
+}
+
+std::string wechatH5Url() {
+    return baseAddress("wechat_h5_url");
+}
+
+std::string icpSiteUrl() {
+    return required("icp_site_url");
+}
+
+std::string wechatIconUrl() {
+    return required("wechat_icon_url");
+}
+
+std::string alipayIconUrl() {
+    return required("alipay_icon_url");
+}
+
+std::string sdkSignKey() {
+    return required("sdk_sign_key");
+}
+
+std::string propsSignKey() {
+    return required("props_sign_key");
+}
+
+std::string desKey() {
+    return required("des_key");
+}
+
+std::string desIv() {
+    return required("des_iv");
+}
+
+}  // namespace kx::settings

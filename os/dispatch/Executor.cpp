@@ -1,0 +1,140 @@
+#include "os/dispatch/Executor.h"
+
+#include <pthread.h>
+#include <unistd.h>
+
+#include <utility>
+
+#include "os/dispatch/CrashGuard.h"
+
+namespace os::dispatch::detail {
+namespace {
+
+constexpr size_t kMaxWorkers = 4;
+constexpr std::chrono::seconds kExitGrace{2};
+
+thread_local const QueueState* tCurrentQueue = nullptr;
+thread_local bool tIsWorker = false;
+
+// Takes the task by value: what it captured must be released before the executor locks again.
+void run(const QueueState& queue, Task task) {
+    const auto* outer = std::exchange(tCurrentQueue, &queue);
+    guarded(task);
+    tCurrentQueue = outer;
+}
+
+}  // namespace
+
+Executor& Executor::shared() {
+    static auto& executor = *new Executor;
+    return executor;
+}
+
+const QueueState* Executor::currentQueue() {
+    return tCurrentQueue;
+}
+
+bool Executor::isMainThread() const {
+    const auto adopted = mainThread_.load(std::memory_order_relaxed);
+    return adopted == std::thread::id() ? gettid() == getpid() : adopted == std::this_thread::get_id();
+}
+
+void Executor::adoptMainThread() {
+    mainThread_.store(std::this_thread::get_id(), std::memory_order_relaxed);
+}
+
+void Executor::submit(const std::shared_ptr<QueueState>& queue, Task task, bool runsAlone) {
+    if (!task) return;
+    const std::lock_guard lock(mutex_);
+    queue->waiting.push_back({std::move(task), runsAlone});
+    if (queue != main_) return admit(queue);
+    mainBacklog_ = main_->waiting.size();
+    progress_.notify_all();
+}
+
+void Executor::admit(const std::shared_ptr<QueueState>& queue) {
+    while (!queue->waiting.empty() && !queue->exclusive && !stopped_) {
+        auto& next = queue->waiting.front();
+        if (next.runsAlone && queue->admitted > 0) return;
+        queue->exclusive = next.runsAlone;
+        ++queue->admitted;
+        ready_.push_back({queue, std::move(next.task)});
+        queue->waiting.pop_front();
+
+        if (workers_ < kMaxWorkers && ready_.size() + running_ > workers_) {
+            if (workers_ == 0) stopWorkersAtExit();
+            std::thread([this] { work(); }).detach();
+            ++workers_;
+        }
+        jobReady_.notify_one();
+    }
+}
+
+void Executor::work() {
+    pthread_setname_np(pthread_self(), "kx-worker");
+    tIsWorker = true;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        jobReady_.wait(lock, [&] { return !ready_.empty() && !stopped_; });
+        auto job = std::move(ready_.front());
+        ready_.pop_front();
+        ++running_;
+
+        lock.unlock();
+        run(*job.queue, std::move(job.task));
+        lock.lock();
+
+        --running_;
+        --job.queue->admitted;
+        job.queue->exclusive = false;
+        admit(job.queue);
+        if (stopped_ || (running_ == 0 && ready_.empty())) progress_.notify_all();
+    }
+}
+
+void Executor::countActivity(int change) {
+    const std::lock_guard lock(mutex_);
+    activities_ += change;
+    if (activities_ == 0) progress_.notify_all();
+}
+
+void Executor::runMainTasks() {
+    adoptMainThread();
+    // Taken one at a time, so that a task which runs the loop itself keeps the order.
+    for (size_t budget = mainBacklog_; budget > 0; --budget) {
+        std::unique_lock lock(mutex_);
+        if (main_->waiting.empty()) return;
+        auto task = std::move(main_->waiting.front().task);
+        main_->waiting.pop_front();
+        mainBacklog_ = main_->waiting.size();
+        lock.unlock();
+        run(*main_, std::move(task));
+    }
+}
+
+void Executor::waitForMainTask(Deadline deadline) {
+    std::unique_lock lock(mutex_);
+    progress_.wait_until(lock, deadline, [&] { return !main_->waiting.empty(); });
+}
+
+bool Executor::runUntilIdle(bool awaitActivities, Deadline deadline) {
+    const auto backgroundIdle = [&] {
+        return running_ == 0 && ready_.empty() && (activities_ == 0 || !awaitActivities);
+    };
+    do {
+        runMainTasks();
+        std::unique_lock lock(mutex_);
+        progress_.wait_until(lock, deadline, [&] { return !main_->waiting.empty() || backgroundIdle(); });
+        if (main_->waiting.empty() && backgroundIdle()) return true;
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
+
+void Executor::stop() {
+    std::unique_lock lock(mutex_);
+    if (std::exchange(stopped_, true)) return;
+    const size_t own = tIsWorker ? 1 : 0;
+    progress_.wait_for(lock, kExitGrace, [&] { return running_ == own; });
+}
+
+}  // namespace os::dispatch::detail

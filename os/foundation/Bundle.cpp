@@ -1,0 +1,74 @@
+#include "os/foundation/Bundle.h"
+
+#include <cstdlib>
+
+#include "os/foundation/Files.h"
+#include "os/foundation/Log.h"
+#include "os/foundation/PropertyList.h"
+
+namespace os::foundation {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path executablePath() {
+    std::error_code error;
+    auto path = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path("./app") : path;
+}
+
+fs::path userDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return data;
+    const char* home = std::getenv("HOME");
+    return fs::path(home && *home ? home : ".") / ".local/share";
+}
+
+}  // namespace
+
+Bundle::Bundle() : executable_(executablePath()), path_(executable_.parent_path()) {}
+
+Bundle& Bundle::main() {
+    static auto& bundle = *new Bundle;
+    return bundle;
+}
+
+fs::path Bundle::path() const {
+    return path_.get();
+}
+
+void Bundle::setPath(fs::path path) {
+    path_.set(std::move(path));
+}
+
+fs::path Bundle::dataPath() const {
+    auto path = dataPath_.get();
+    return path.empty() ? userDataFolder() / identifier() : path;
+}
+
+void Bundle::setDataPath(fs::path path) {
+    dataPath_.set(std::move(path));
+}
+
+std::string Bundle::identifier() const {
+    auto identifier = textOf(*propertyList("Info.plist"), "CFBundleIdentifier");
+    return isBlank(identifier) ? executable_.filename().string() : identifier;
+}
+
+std::shared_ptr<const Json> Bundle::propertyList(const std::string& name) const {
+    // Every request reads settings: the file is read each time, but only parsed when it changed.
+    auto bytes = files::read(path() / name).value_or("");
+    bool malformed = false;
+    auto value = parsed_.with([&](auto& parsed) {
+        auto& file = parsed[name];
+        if (!file.value || file.bytes != bytes) {
+            file.value = std::make_shared<const Json>(parsePropertyList(bytes));
+            file.bytes = std::move(bytes);
+            malformed = file.value->is_null() && !file.bytes.empty();
+        }
+        return file.value;
+    });
+    if (malformed) log(name + " is not a valid property list");
+    return value;
+}
+
+}  // namespace os::foundation

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "os/foundation/Guarded.h"
+
+namespace os::foundation {
+
+/// Where the app keeps what it ships and what it writes. Safe on any thread.
+class Bundle {
+public:
+    static Bundle& main();
+
+    /// The folder with the app's property lists, resource bundles and fonts.
+    /// By default the folder of the executable.
+    std::filesystem::path path() const;
+    void setPath(std::filesystem::path path);
+
+    /// The folder for the user defaults, the keychain, Documents and Caches.
+    /// By default `$XDG_DATA_HOME/<identifier>`.
+    std::filesystem::path dataPath() const;
+    void setDataPath(std::filesystem::path path);
+
+    /// These may not exist yet.
+    std::filesystem::path documentsPath() const { return dataPath() / "Documents"; }
+    std::filesystem::path cachesPath() const { return dataPath() / "Caches"; }
+
+    /// "CFBundleIdentifier" of Info.plist; without one, the name of the executable.
+    std::string identifier() const;
+
+    /// The property list at `name` below path(), as the file is right now. Never a null pointer:
+    /// a missing or malformed file gives the null value.
+    std::shared_ptr<const nlohmann::json> propertyList(const std::string& name) const;
+
+private:
+    struct ParsedFile {
+        std::string bytes;
+        std::shared_ptr<const nlohmann::json> value;
+    };
+
+    Bundle();
+
+    const std::filesystem::path executable_;
+    Guarded<std::filesystem::path> path_;
+    Guarded<std::filesystem::path> dataPath_;
+    mutable Guarded<std::map<std::string, ParsedFile>> parsed_;
+};
+
+}  // namespace os::foundation

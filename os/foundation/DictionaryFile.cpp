@@ -1,0 +1,60 @@
+#include "os/foundation/DictionaryFile.h"
+
+#include <mutex>
+
+#include "os/foundation/Files.h"
+#include "os/foundation/Log.h"
+
+namespace os::foundation {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool isPresent(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+bool setAside(const fs::path& path) {
+    fs::path spare;
+    int number = 0;
+    do {
+        spare = path.string() + ".damaged-" + std::to_string(++number);
+    } while (isPresent(spare));
+
+    std::error_code error;
+    fs::rename(path, spare, error);
+    if (!error) log(path.string() + " was damaged and is kept as " + spare.filename().string());
+    return !error;
+}
+
+}  // namespace
+
+Json readDictionaryFile(const fs::path& path) {
+    auto stored = parseJson(files::read(path).value_or(""));
+    return stored.is_object() ? std::move(stored) : Json::object();
+}
+
+bool updateDictionaryFile(const fs::path& path, const Json& changes) {
+    static auto& mutex = *new std::recursive_mutex;  // a log sink may store something itself
+    const std::lock_guard lock(mutex);
+
+    const auto bytes = files::read(path);
+    if (!bytes && isPresent(path)) return false;
+    auto stored = parseJson(bytes.value_or("{}"));
+    const bool damaged = !stored.is_object();
+    if (damaged) stored = Json::object();
+
+    bool changed = false;
+    for (const auto& [key, value] : changes.items()) {
+        if (field(stored, key) == value) continue;
+        changed = true;
+        stored.erase(key);
+        if (!value.is_null()) stored[key] = value;
+    }
+    if (!changed) return true;
+    return (!damaged || setAside(path)) &&
+           files::writeAtomically(path, jsonText(stored, JsonLayout::indented));
+}
+
+}  // namespace os::foundation

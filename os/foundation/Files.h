@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace os::files {
+
+/// Nothing when the file is missing or cannot be read.
+std::optional<std::string> read(const std::filesystem::path& path);
+
+/// Replaces the file in one step, so that a reader or a crash never sees half of it. Missing folders
+/// are created. Only the owner may read the file.
+bool writeAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+/// A fresh folder that is removed, with all it holds, together with this object.
+class TemporaryFolder {
+public:
+    /// Throws std::system_error when no folder can be made.
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace os::files

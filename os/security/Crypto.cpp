@@ -1,0 +1,128 @@
+#include "os/security/Crypto.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+
+#include "os/dispatch/Queue.h"
+#include "os/foundation/Text.h"
+
+namespace os::security {
+namespace {
+
+constexpr size_t kDesKeyLength = 24;
+constexpr size_t kDesBlockLength = 8;
+constexpr size_t kMaxInput = INT_MAX / 2;  // OpenSSL counts in int
+
+// OpenSSL tears itself down at exit; no task may still be using it by then.
+void startOpenSsl() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr);
+        dispatch::stopWorkersAtExit();
+    });
+}
+
+const unsigned char* input(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+unsigned char* output(std::string& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+std::optional<std::string> tripleDes(std::string_view bytes, std::string_view key, std::string_view iv,
+                                     bool encrypt) {
+    if (key.size() < kDesKeyLength || iv.size() != kDesBlockLength || bytes.size() > kMaxInput)
+        return std::nullopt;
+    startOpenSsl();
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  &EVP_CIPHER_CTX_free);
+    std::string result(bytes.size() + kDesBlockLength, '\0');
+    int body = 0, tail = 0;
+    if (!context ||
+        !EVP_CipherInit_ex(context.get(), EVP_des_ede3_cbc(), nullptr, input(key), input(iv), encrypt) ||
+        !EVP_CipherUpdate(context.get(), output(result), &body, input(bytes),
+                          static_cast<int>(bytes.size())) ||
+        !EVP_CipherFinal_ex(context.get(), output(result) + body, &tail)) {
+        return std::nullopt;
+    }
+    result.resize(body + tail);
+    return result;
+}
+
+std::string randomBytes(int count) {
+    startOpenSsl();
+    std::string bytes(count, '\0');
+    if (RAND_bytes(output(bytes), count) != 1) throw std::runtime_error("the random generator failed");
+    return bytes;
+}
+
+}  // namespace
+
+std::string md5(std::string_view bytes) {
+    startOpenSsl();
+    std::string digest(16, '\0');
+    if (!EVP_Digest(bytes.data(), bytes.size(), output(digest), nullptr, EVP_md5(), nullptr)) {
+        throw std::runtime_error("this OpenSSL offers no MD5");
+    }
+    return digest;
+}
+
+std::string md5Hex(std::string_view bytes) {
+    return text::hex(md5(bytes));
+}
+
+std::optional<std::string> tripleDesEncrypt(std::string_view plain, std::string_view key,
+                                            std::string_view iv) {
+    return tripleDes(plain, key, iv, true);
+}
+
+std::optional<std::string> tripleDesDecrypt(std::string_view cipher, std::string_view key,
+                                            std::string_view iv) {
+    return tripleDes(cipher, key, iv, false);
+}
+
+std::string base64Encode(std::string_view bytes) {
+    if (bytes.size() > kMaxInput) throw std::length_error("too much to encode as Base64");
+    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+    text.resize(EVP_EncodeBlock(output(text), input(bytes), static_cast<int>(bytes.size())));
+    return text;
+}
+
+std::optional<std::string> base64Decode(std::string_view text) {
+    if (text.empty()) return "";
+    if (text.size() % 4 != 0 || text.size() > kMaxInput) return std::nullopt;
+    std::string bytes(text.size() / 4 * 3, '\0');
+    if (EVP_DecodeBlock(output(bytes), input(text), static_cast<int>(text.size())) < 0) return std::nullopt;
+    bytes.resize(bytes.size() - text.ends_with("=") - text.ends_with("=="));
+    // OpenSSL lets white space and misplaced padding through.
+    if (base64Encode(bytes) != text) return std::nullopt;
+    return bytes;
+}
+
+uint32_t randomNumber() {
+    uint32_t number;
+    std::memcpy(&number, randomBytes(sizeof number).data(), sizeof number);
+    return number;
+}
+
+std::string randomUuid() {
+    auto bytes = randomBytes(16);
+    bytes[6] = static_cast<char>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<char>((bytes[8] & 0x3F) | 0x80);
+    return uuidText(bytes);
+}
+
+std::string uuidText(std::string_view bytes) {
+    auto uuid = text::uppercase(text::hex(bytes));
+    for (const size_t at : {8, 13, 18, 23}) uuid.insert(at, "-");
+    return uuid;
+}
+
+}  // namespace os::security

@@ -1,0 +1,70 @@
+#include "tests/support/AppTest.h"
+
+#include "common/Settings.h"
+#include "os/dispatch/RunLoop.h"
+#include "os/foundation/Bundle.h"
+#include "os/foundation/Log.h"
+#include "os/foundation/PropertyList.h"
+#include "os/ui/ProgressHUD.h"
+
+namespace kx::test {
+
+std::filesystem::path sourceDir() {
+    return KX_SOURCE_DIR;
+}
+
+std::filesystem::path buildDir() {
+    return KX_BINARY_DIR;
+}
+
+AppTest::AppTest() {
+    os::foundation::Bundle::main().setPath(bundlePath());
+    os::foundation::Bundle::main().setDataPath(dataPath());
+    writePlist("Info.plist", {{"CFBundleIdentifier", kBundleIdentifier}});
+
+    os::setLogSink(
+        [this](std::string_view line) { log_.with([&](auto& lines) { lines.emplace_back(line); }); });
+    os::dispatch::setCrashHandler(
+        [this](const auto& crash) { crashes_.with([&](auto& crashes) { crashes.push_back(crash); }); });
+    hudObserver_ = os::foundation::NotificationCenter::defaultCenter().addObserver(
+        os::ui::ProgressHUD::kDidShowNotification,
+        [this](const auto& note) { hudMessages_.push_back(os::textOf(note.userInfo, "status")); });
+}
+
+AppTest::~AppTest() {
+    os::setLogSink({});
+    os::dispatch::setCrashHandler({});
+    for (const auto& crash : takeCrashes())
+        ADD_FAILURE() << "uncaught " << crash.type << ": " << crash.reason;
+}
+
+void AppTest::writePlist(const std::string& name, const os::Json& value) {
+    ASSERT_TRUE(
+        os::files::writeAtomically(bundlePath() / name, os::foundation::serializePropertyList(value)));
+}
+
+void AppTest::configure(const os::Json& changes) {
+    configuration_.merge_patch(changes);
+    writePlist(settings::kFileName, configuration_);
+}
+
+void AppTest::settle() {
+    ASSERT_TRUE(os::runloop::settle()) << "work is still under way";
+}
+
+void AppTest::advance(os::dispatch::Seconds duration) {
+    settle();
+    clock.advance(duration);
+    settle();
+}
+
+const std::vector<std::string>& AppTest::hudMessages() {
+    os::runloop::drain();
+    return hudMessages_;
+}
+
+std::vector<os::dispatch::Crash> AppTest::takeCrashes() {
+    return crashes_.with([](auto& crashes) { return std::exchange(crashes, {}); });
+}
+
+}  // namespace kx::test
