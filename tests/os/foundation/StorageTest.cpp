@@ -1,0 +1,118 @@
+#include "common/Settings.h"
+#include "os/foundation/Bundle.h"
+#include "os/foundation/PropertyList.h"
+#include "os/foundation/UserDefaults.h"
+#include "os/security/Keychain.h"
+#include "tests/support/AppTest.h"
+
+namespace os::foundation {
+namespace {
+
+namespace fs = std::filesystem;
+using security::Keychain;
+using testing::ElementsAre;
+
+using Storage = kx::test::AppTest;
+
+TEST(PropertyList, BothFormatsKeepEveryKindOfValue) {
+    const Json value = {{"text", "区服 <&>"},
+                        {"empty", ""},
+                        {"negative", -5},
+                        {"real", 1.5},
+                        {"flag", true},
+                        {"data", Json::binary({0, 1, 255})},
+                        {"rows", Json::array({Json::object({{"id", 1}}), Json::array()})}};
+    for (const auto format : {PlistFormat::xml, PlistFormat::binary}) {
+        EXPECT_EQ(parsePropertyList(serializePropertyList(value, format)), value);
+    }
+}
+
+TEST(PropertyList, ReadsAHandWrittenFileAndRefusesBrokenOnes) {
+    const std::string xml =
+        "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict><!-- ours -->"
+        "<key>game_id</key><integer>1001</integer></dict></plist>";
+    EXPECT_EQ(parsePropertyList(xml), Json({{"game_id", 1001}}));
+
+    const auto binary = serializePropertyList({{"a", "b"}}, PlistFormat::binary);
+    for (const auto& broken : {std::string(), std::string("{}"), xml.substr(0, 90), binary.substr(0, 20)}) {
+        EXPECT_TRUE(parsePropertyList(broken).is_null()) << broken;
+    }
+}
+
+TEST_F(Storage, SettingsFollowTheFileAndSayWhatIsWrongOnce) {
+    EXPECT_EQ(kx::settings::text("age"), "(null)");
+    configure({{"age", 12}, {"sdk_server_url", "https://sdk.example/"}});
+    EXPECT_EQ(kx::settings::text("age"), "12");
+    EXPECT_EQ(kx::settings::sdkServerUrl(), "https://sdk.example");
+    configure({{"age", 16}});
+    EXPECT_EQ(kx::settings::text("age"), "16");
+
+    files::writeAtomically(bundlePath() / kx::settings::kFileName, "<plist><dict><key>");
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(kx::settings::desKey(), "");
+    EXPECT_THAT(logLines(), ElementsAre("KXMVPLIST.plist is not a valid property list",
+                                        "kxsdk: KXMVPLIST.plist has no \"des_key\""));
+}
+
+TEST_F(Storage, DefaultsReachTheNextRunOnlyWhenSynchronised) {
+    UserDefaults run, nextRun;
+    run.set("queue", {"1", "21-3"});
+    run.set("gone", 1);
+    EXPECT_EQ(run.get("gone"), 1);
+    EXPECT_TRUE(nextRun.get("queue").is_null());
+    ASSERT_TRUE(run.synchronize());
+
+    nextRun.remove("gone");
+    EXPECT_TRUE(nextRun.get("gone").is_null());
+    ASSERT_TRUE(nextRun.synchronize());
+    EXPECT_EQ(nextRun.get("queue"), Json({"1", "21-3"}));
+    EXPECT_TRUE(run.get("gone").is_null());
+}
+
+TEST_F(Storage, KeychainItemsAreSeparateAndPrivate) {
+    const std::string bytes("a\0\xFF", 3);
+    ASSERT_TRUE(Keychain::setData({"a/b", "c"}, "old"));
+    ASSERT_TRUE(Keychain::setData({"a/b", "c"}, bytes));
+    ASSERT_TRUE(Keychain::setData({"a", "b/c"}, "other"));
+    EXPECT_EQ(Keychain::data({"a/b", "c"}), bytes);
+    EXPECT_EQ(fs::status(dataPath() / "keychain.json").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    EXPECT_TRUE(Keychain::remove({"a/b", "c"}));
+    EXPECT_FALSE(Keychain::remove({"a/b", "c"}));
+    EXPECT_EQ(Keychain::data({"a", "b/c"}), "other");
+}
+
+TEST_F(Storage, ADamagedStoreReadsAsEmptyAndIsNeverLost) {
+    const auto defaultsFile = dataPath() / "defaults.json", keychainFile = dataPath() / "keychain.json";
+    for (const auto& file : {defaultsFile, keychainFile}) files::writeAtomically(file, "{\"cut\": ");
+    UserDefaults defaults;
+
+    EXPECT_TRUE(defaults.get("cut").is_null());
+    EXPECT_FALSE(Keychain::data({"s", "a"}));
+    defaults.remove("cut");
+    EXPECT_TRUE(defaults.synchronize());
+    EXPECT_EQ(files::read(defaultsFile), "{\"cut\": ");
+
+    defaults.set("new", 1);
+    EXPECT_TRUE(defaults.synchronize());
+    EXPECT_TRUE(Keychain::setData({"s", "a"}, "new"));
+    for (const auto& file : {defaultsFile, keychainFile}) {
+        EXPECT_EQ(files::read(file.string() + ".damaged-1"), "{\"cut\": ");
+    }
+    EXPECT_EQ(Keychain::data({"s", "a"}), "new");
+}
+
+TEST_F(Storage, AFailedWriteIsReportedAndTriedAgain) {
+    fs::create_directories(dataPath() / "defaults.json");
+    UserDefaults defaults;
+    defaults.set("consent", "1");
+    EXPECT_FALSE(defaults.synchronize());
+    EXPECT_EQ(defaults.get("consent"), "1");
+
+    fs::remove(dataPath() / "defaults.json");
+    EXPECT_TRUE(defaults.synchronize());
+    EXPECT_EQ(UserDefaults().get("consent"), "1");
+}
+
+}  // namespace
+}  // namespace os::foundation
