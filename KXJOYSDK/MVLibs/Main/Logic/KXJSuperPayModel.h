@@ -1,0 +1,10 @@
+#pragma once
+
+#include "KXMVNimbSDK/MVLibs/Main/Logic/KXJJoyPayModel.h"
+
+namespace kx {
+
+/// The props center's name for the order record.
+using KXJSuperPayModel = KXJJoyPayModel;
+
+}  // namespace kx

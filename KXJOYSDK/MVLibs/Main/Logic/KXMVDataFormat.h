@@ -1,0 +1,10 @@
+#pragma once
+
+#include "KXMVNimbSDK/MVLibs/Main/Logic/KXMVJoyDataFormat.h"
+
+namespace kx {
+
+/// The props center's name for the data-format utilities.
+using KXMVDataFormat = KXMVJoyDataFormat;
+
+}  // namespace kx
