@@ -19,7 +19,9 @@ CodePoint firstCodePoint(std::string_view text);
 std::u32string codePoints(std::string_view text);
 bool isValidUtf8(std::string_view text);
 
-/// Without the white space and line breaks (all of Unicode's) at both ends.
+/// White space and line breaks, all of Unicode's.
+bool isWhiteSpace(char32_t c);
+/// Without the white space at both ends.
 std::string_view trim(std::string_view text);
 
 /// Keeps empty parts: "" is one part and "a," is two.
