@@ -1,0 +1,192 @@
+#include "os/ui/Canvas.h"
+
+#include <cairo.h>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace os::ui {
+namespace {
+
+/// The edges of the three slices along one axis, in source pixels and in target points.
+struct Slices {
+    std::array<double, 4> source, target;
+};
+
+Slices slice(int pixels, double scale, double leadingCap, double trailingCap, double start, double length) {
+    // Caps that meet still leave one pixel to stretch.
+    const double leading = std::clamp(std::floor(leadingCap * scale), 0.0, pixels - 1.0);
+    const double trailing = std::clamp(std::floor(trailingCap * scale), 0.0, pixels - 1.0 - leading);
+    const double pointsPerPixel = std::min(1 / scale, length / std::max(leading + trailing, 1.0));
+    return {{0, leading, pixels - trailing, static_cast<double>(pixels)},
+            {start, start + leading * pointsPerPixel, start + length - trailing * pointsPerPixel,
+             start + length}};
+}
+
+}  // namespace
+
+std::shared_ptr<cairo_surface_t> surfaceOver(const Bitmap& bitmap) {
+    auto* bytes = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(bitmap.pixels.data()));
+    return {cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
+                                                bitmap.width * 4),
+            cairo_surface_destroy};
+}
+
+Canvas::Canvas(Bitmap& target) : cairo_(cairo_create(surfaceOver(target).get()), cairo_destroy) {}
+
+// Upright edges go to whole pixels: they stay sharp, neighbours meet without a seam, and cairo
+// takes its fast paths.
+Rect Canvas::snapped(const Rect& rect) const {
+    cairo_matrix_t m;
+    cairo_get_matrix(native(), &m);
+    if (m.xy != 0 || m.yx != 0 || m.xx <= 0 || m.yy <= 0) return rect;
+    const auto snap = [](double start, double length, double scale, double offset) {
+        const double first = std::round(start * scale + offset),
+                     last = std::round((start + length) * scale + offset);
+        return std::pair{(first - offset) / scale, std::max(last - first, 1.0) / scale};
+    };
+    const auto [x, width] = snap(rect.x, rect.width, m.xx, m.x0);
+    const auto [y, height] = snap(rect.y, rect.height, m.yy, m.y0);
+    return {x, y, width, height};
+}
+
+void Canvas::addPath(const RoundedRect& shape) {
+    if (shape.rect.isEmpty()) return;
+    const Rect rect = snapped(shape.rect);
+    const double radius = std::min({shape.radius, rect.width / 2, rect.height / 2});
+    if (!(radius > 0)) return cairo_rectangle(native(), rect.x, rect.y, rect.width, rect.height);
+
+    constexpr double kQuarter = std::numbers::pi / 2;
+    const auto corner = [&](bool rounded, Point at, Point inwards, int quarter) {
+        if (!rounded) return cairo_line_to(native(), at.x, at.y);
+        cairo_arc(native(), at.x + inwards.x * radius, at.y + inwards.y * radius, radius, quarter * kQuarter,
+                  (quarter + 1) * kQuarter);
+    };
+    cairo_new_sub_path(native());
+    corner(shape.corners.bottomRight, {rect.maxX(), rect.maxY()}, {-1, -1}, 0);
+    corner(shape.corners.bottomLeft, {rect.x, rect.maxY()}, {1, -1}, 1);
+    corner(shape.corners.topLeft, {rect.x, rect.y}, {1, 1}, 2);
+    corner(shape.corners.topRight, {rect.maxX(), rect.y}, {-1, 1}, 3);
+    cairo_close_path(native());
+}
+
+void Canvas::fill(const RoundedRect& shape, Color color) {
+    if (color.alpha <= 0) return;
+    setColor(color);
+    addPath(shape);
+    cairo_fill(native());
+}
+
+void Canvas::strokeInside(const RoundedRect& shape, Color color, double lineWidth) {
+    if (color.alpha <= 0 || lineWidth <= 0) return;
+    setColor(color);
+    addPath(shape);
+    addPath({shape.rect.inset(lineWidth, lineWidth), shape.radius - lineWidth, shape.corners});
+    cairo_set_fill_rule(native(), CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill(native());
+    cairo_set_fill_rule(native(), CAIRO_FILL_RULE_WINDING);
+}
+
+void Canvas::drawImage(const ImagePtr& image, const Rect& rect, std::size_t frame, double alpha) {
+    if (!image || rect.isEmpty()) return;
+    const Bitmap& bitmap = image->bitmap(frame);
+    if (bitmap.pixels.empty()) return;
+    const auto surface = surfaceOver(bitmap);
+    const EdgeInsets caps = image->capInsets().value_or(EdgeInsets{});
+    const Slices columns = slice(bitmap.width, image->scale(), caps.left, caps.right, rect.x, rect.width);
+    const Slices rows = slice(bitmap.height, image->scale(), caps.top, caps.bottom, rect.y, rect.height);
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            const auto cell = [&](const auto& xs, const auto& ys) {
+                return Rect{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+            };
+            drawSlice(surface.get(), cell(columns.source, rows.source), cell(columns.target, rows.target),
+                      alpha);
+        }
+    }
+}
+
+void Canvas::drawSlice(cairo_surface_t* surface, const Rect& source, const Rect& target, double alpha) {
+    if (source.isEmpty() || !(std::min(target.width, target.height) > 0.01)) return;
+    const Rect area = snapped(target);
+    const auto at = [&](double x, double y) {
+        return static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface) +
+               static_cast<std::ptrdiff_t>(x) * 4;
+    };
+    // A surface of its own, so that filtering does not bleed in the neighbouring slices.
+    cairo_surface_t* part = cairo_image_surface_create_for_data(
+        cairo_image_surface_get_data(surface) + at(source.x, source.y), CAIRO_FORMAT_ARGB32,
+        static_cast<int>(source.width), static_cast<int>(source.height),
+        cairo_image_surface_get_stride(surface));
+    save();
+    cairo_rectangle(native(), area.x, area.y, area.width, area.height);
+    cairo_clip(native());
+    cairo_translate(native(), area.x, area.y);
+    cairo_scale(native(), area.width / source.width, area.height / source.height);
+    cairo_set_source_surface(native(), part, 0, 0);
+    double dx = 1, dy = 0;
+    cairo_user_to_device_distance(native(), &dx, &dy);
+    // The slow filter only pays where bilinear sampling would skip pixels.
+    cairo_pattern_set_filter(cairo_get_source(native()),
+                             std::hypot(dx, dy) < 0.5 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(native()), CAIRO_EXTEND_PAD);
+    cairo_paint_with_alpha(native(), alpha);
+    restore();
+    cairo_surface_destroy(part);
+}
+
+void Canvas::save() {
+    cairo_save(native());
+}
+
+void Canvas::restore() {
+    cairo_restore(native());
+}
+
+void Canvas::setTransform(const Transform& toPixels) {
+    const cairo_matrix_t matrix{toPixels.a, toPixels.b, toPixels.c, toPixels.d, toPixels.tx, toPixels.ty};
+    cairo_set_matrix(native(), &matrix);
+}
+
+void Canvas::clip(const RoundedRect& shape) {
+    addPath(shape);
+    cairo_clip(native());
+}
+
+Rect Canvas::clipBounds() const {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_clip_extents(native(), &left, &top, &right, &bottom);
+    return {left, top, right - left, bottom - top};
+}
+
+void Canvas::erase() {
+    cairo_set_operator(native(), CAIRO_OPERATOR_CLEAR);
+    cairo_paint(native());
+    cairo_set_operator(native(), CAIRO_OPERATOR_OVER);
+}
+
+void Canvas::beginGroup() {
+    cairo_push_group(native());
+}
+
+void Canvas::endGroup(double alpha) {
+    cairo_pop_group_to_source(native());
+    cairo_paint_with_alpha(native(), alpha);
+}
+
+void Canvas::setColor(Color color) {
+    cairo_set_source_rgba(native(), color.red, color.green, color.blue, color.alpha);
+}
+
+bool Canvas::setPattern(const ImagePtr& image) {
+    if (!image || image->bitmap().pixels.empty()) return false;
+    cairo_set_source_surface(native(), surfaceOver(image->bitmap()).get(), 0, 0);
+    cairo_matrix_t toPixels;
+    cairo_matrix_init_scale(&toPixels, image->scale(), image->scale());
+    cairo_pattern_set_matrix(cairo_get_source(native()), &toPixels);
+    cairo_pattern_set_extend(cairo_get_source(native()), CAIRO_EXTEND_REPEAT);
+    return true;
+}
+
+}  // namespace os::ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "os/ui/Color.h"
+#include "os/ui/Image.h"
+#include "os/ui/Transform.h"
+
+struct _cairo;
+struct _cairo_surface;
+
+namespace os::ui {
+
+struct Corners {
+    bool topLeft = true, topRight = true, bottomRight = true, bottomLeft = true;
+    bool operator==(const Corners&) const = default;
+};
+
+struct RoundedRect {
+    Rect rect;
+    double radius = 0;
+    Corners corners{};  ///< Which corners are rounded.
+    bool operator==(const RoundedRect&) const = default;
+};
+
+/// A cairo surface on the bitmap's own pixels, which must outlive it.
+std::shared_ptr<_cairo_surface> surfaceOver(const Bitmap& bitmap);
+
+/// What a view draws on, in the view's own coordinates.
+class Canvas {
+public:
+    explicit Canvas(Bitmap& target);
+
+    void fill(const RoundedRect& shape, Color color);
+    /// A line along the inside of the shape's edge.
+    void strokeInside(const RoundedRect& shape, Color color, double lineWidth);
+    /// Stretches a frame of the image over `rect`, minding its cap insets. A null image draws nothing.
+    void drawImage(const ImagePtr& image, const Rect& rect, std::size_t frame = 0, double alpha = 1);
+
+    /// save() and restore() bracket changes to the transform and the clip.
+    void save();
+    void restore();
+    void setTransform(const Transform& toPixels);
+    void clip(const RoundedRect& shape);
+    Rect clipBounds() const;
+    /// Makes everything inside the clip transparent.
+    void erase();
+    /// What is drawn between the two is blended as one picture.
+    void beginGroup();
+    void endGroup(double alpha);
+
+    /// The paint for drawing on native(). setPattern() fails for an image without pixels.
+    void setColor(Color color);
+    bool setPattern(const ImagePtr& image);
+    _cairo* native() const { return cairo_.get(); }
+
+private:
+    void addPath(const RoundedRect& shape);
+    Rect snapped(const Rect& rect) const;
+    void drawSlice(_cairo_surface* surface, const Rect& source, const Rect& target, double alpha);
+
+    std::shared_ptr<_cairo> cairo_;
+};
+
+}  // namespace os::ui

@@ -1,0 +1,150 @@
+#include "os/ui/Image.h"
+
+#include "os/foundation/Bundle.h"
+#include "os/foundation/Files.h"
+#include "os/ui/ImageCodec.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+
+namespace os::ui {
+namespace {
+
+/// Shares the bundle's images while views use them and keeps only the latest few beyond that, so
+/// the memory of a closed page goes back to the game.
+class BundleCache {
+public:
+    static BundleCache& shared() {
+        static auto& cache = *new BundleCache;
+        return cache;
+    }
+
+    ImagePtr find(const std::string& path) {
+        const std::lock_guard lock(mutex_);
+        const auto found = images_.find(path);
+        return found == images_.end() ? nullptr : found->second.lock();
+    }
+
+    void add(const std::string& path, const ImagePtr& image) {
+        const std::lock_guard lock(mutex_);
+        images_[path] = image;
+        latest_[added_++ % latest_.size()] = image;
+    }
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<std::string, std::weak_ptr<const Image>> images_;
+    std::array<ImagePtr, 32> latest_;
+    std::size_t added_ = 0;
+};
+
+}  // namespace
+
+struct Image::Pixels {
+    std::string encoded;
+    std::vector<codec::Frame> decoded;
+    std::once_flag once;
+
+    const std::vector<codec::Frame>& frames() {
+        std::call_once(once, [this] {
+            if (!encoded.empty()) decoded = codec::decode(std::exchange(encoded, {}));
+        });
+        return decoded;
+    }
+};
+
+Image::Image(std::string name, Size pixelSize, double scale, std::shared_ptr<Pixels> pixels)
+    : name_(std::move(name)),
+      size_{pixelSize.width / scale, pixelSize.height / scale},
+      scale_(scale),
+      pixels_(std::move(pixels)) {}
+
+ImagePtr Image::named(std::string_view path) {
+    // Files outside the bundle may be replaced while the game runs.
+    if (path.starts_with('/')) return load(path, path);
+    const std::filesystem::path file = foundation::Bundle::main().path() / path;
+    if (ImagePtr cached = BundleCache::shared().find(file)) return cached;
+    ImagePtr image = load(file, path);
+    if (!image->empty()) BundleCache::shared().add(file, image);
+    return image;
+}
+
+ImagePtr Image::load(const std::filesystem::path& base, std::string_view name) {
+    constexpr std::pair<const char*, double> kVariants[] = {{"@2x", 2}, {"@3x", 3}, {"", 1}};
+    const std::string given = base.extension(), stem = std::filesystem::path(base).replace_extension();
+    auto pixels = std::make_shared<Pixels>();
+    for (const std::string& extension : {given, given + ".png", given + ".jpg"}) {
+        for (const auto& [suffix, scale] : kVariants) {
+            auto data = files::read(stem + suffix + extension);
+            const auto size = data ? codec::pixelSize(*data) : std::nullopt;
+            if (!size) continue;
+            pixels->encoded = std::move(*data);
+            return ImagePtr(new Image(std::string(name), *size, scale, std::move(pixels)));
+        }
+    }
+    return ImagePtr(new Image(std::string(name), {}, 1, std::move(pixels)));
+}
+
+ImagePtr Image::fromFile(const std::filesystem::path& file) {
+    const auto data = files::read(file);
+    return data ? fromData(*data, file) : nullptr;
+}
+
+ImagePtr Image::fromData(std::string_view data, std::string name) {
+    auto pixels = std::make_shared<Pixels>();
+    pixels->decoded = codec::decode(data);
+    if (pixels->decoded.empty()) return nullptr;
+    return ImagePtr(new Image(std::move(name), *codec::pixelSize(data), 1, std::move(pixels)));
+}
+
+ImagePtr Image::fromBitmap(Bitmap bitmap, double scale) {
+    const Size size{static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)};
+    auto pixels = std::make_shared<Pixels>();
+    pixels->decoded.push_back({std::move(bitmap)});
+    return ImagePtr(new Image({}, size, scale, std::move(pixels)));
+}
+
+ImagePtr Image::resizable(EdgeInsets capInsets) const {
+    auto copy = std::make_shared<Image>(*this);
+    copy->capInsets_ = capInsets;
+    return copy;
+}
+
+ImagePtr Image::resizableAtCenter() const {
+    return resizable({size_.height / 2, size_.width / 2, size_.height / 2, size_.width / 2});
+}
+
+std::size_t Image::frameCount() const {
+    return pixels_->frames().size();
+}
+
+const Bitmap& Image::bitmap(std::size_t frame) const {
+    static const auto& none = *new Bitmap;
+    return frame < frameCount() ? pixels_->frames()[frame].bitmap : none;
+}
+
+Image::Showing Image::showingAt(double seconds) const {
+    const auto& frames = pixels_->frames();
+    if (frames.size() < 2) return {0, std::numeric_limits<double>::infinity()};
+    double loop = 0;
+    for (const auto& frame : frames) loop += frame.duration;
+    double time = std::fmod(seconds, loop);
+    std::size_t index = 0;
+    for (; index + 1 < frames.size() && time >= frames[index].duration; ++index)
+        time -= frames[index].duration;
+    return {index, frames[index].duration - time};
+}
+
+std::string Image::pngData() const {
+    return bitmap().pixels.empty() ? "" : codec::encodePng(bitmap());
+}
+
+std::string Image::jpegData(double quality) const {
+    return bitmap().pixels.empty() ? "" : codec::encodeJpeg(bitmap(), quality);
+}
+
+}  // namespace os::ui

@@ -1,0 +1,160 @@
+#include "os/ui/BlurView.h"
+#include "os/ui/Dump.h"
+#include "os/ui/ScrollView.h"
+#include "tests/os/ui/UiTest.h"
+
+namespace os::ui {
+namespace {
+
+using RenderTest = UiTest;
+
+TEST_F(RenderTest, DialogWithChineseTextAsPngAndDump) {
+    const auto panel = addBox({100, 50, 300, 200}, Color::white());
+    panel->setCornerRadius(10);
+    const auto title = panel->add<Label>(Rect{0, 0, 300, 50});
+    title->setText("用户协议与隐私政策");
+    title->setFont(Font::named("FZCuYuan-M03S", 17));
+    title->setTextAlignment(TextAlignment::Center);
+    const auto agree = panel->add<Button>(Rect{100, 150.5, 100, 35});
+    agree->setTitle("同意");
+    agree->setBackgroundColor(Color::rgb(56, 57, 61));
+    agree->setBackgroundImageNamed("Shop.bundle/missing");
+    agree->setEnabled(false);
+    agree->setTag(7);
+    panel->add<BlurView>()->setHidden(true);
+
+    EXPECT_EQ(dump(*panel),
+              "View (100, 50, 300, 200)\n"
+              "  Label (0, 0, 300, 50) \"用户协议与隐私政策\"\n"
+              "  Button (100, 150.5, 100, 35) \"同意\" image=Shop.bundle/missing tag=7 disabled\n"
+              "    ButtonTitle (0, 0, 100, 35)\n"
+              "  BlurView (0, 0, 0, 0) hidden\n");
+
+    ASSERT_TRUE(Renderer(2).writePng(dataPath() / "dialog.png"));
+    const ImagePtr png = Image::fromFile(dataPath() / "dialog.png");
+    ASSERT_TRUE(png);
+    ASSERT_EQ(png->size(), (Size{1334, 750}));
+    const auto titleBand = std::span(png->bitmap().pixels).subspan(100 * 1334, 100 * 1334);
+    EXPECT_GT(std::ranges::count(titleBand, 0xFF000000), 500);
+    EXPECT_EQ(png->bitmap().pixels.front(), 0U);
+}
+
+TEST_F(RenderTest, OverlayHasStraightAlphaAndFadesATreeAsOnePicture) {
+    const auto box = addBox({0, 0, 100, 100});
+    box->add<View>(Rect{50, 0, 50, 100})->setBackgroundColor(Color::hex(0x0000FF));
+    box->setAlpha(0.5);
+    EXPECT_EQ(pixelAt(10, 10), 0xFF000080);
+    EXPECT_EQ(pixelAt(60, 10), 0x0000FF80U);
+    EXPECT_EQ(pixelAt(110, 10), 0U);
+}
+
+TEST_F(RenderTest, ClippingAndMasks) {
+    const auto frame = window->add<View>(Rect{0, 0, 100, 100});
+    frame->add<View>(Rect{0, 0, 200, 100})->setBackgroundColor(Color::hex(0xFF0000));
+    frame->setCornerRadius(30);
+    EXPECT_EQ(pixelAt(150, 50), kRed);
+    frame->setClipsToBounds(true);
+    EXPECT_EQ(pixelAt(150, 50), 0U);
+    EXPECT_EQ(pixelAt(97, 2), 0U);
+    frame->setClipsToBounds(false);
+    frame->setMask(RoundedRect{frame->bounds(), 30, {.topRight = false}});
+    EXPECT_EQ(pixelAt(2, 2), 0U);
+    EXPECT_EQ(pixelAt(97, 2), kRed);
+}
+
+TEST_F(RenderTest, IdleFramesAskForNothingAndAChangeDirtiesOnlyItsArea) {
+    const auto box = addBox({10, 10, 20, 20});
+    const auto spinner = addBox({300, 10, 20, 20});
+    spinner->addAnimation(Animation::rotation(1, 1, kForever));
+    spinner->setHidden(true);
+    EXPECT_EQ(renderer.render().dirty.width, 667);
+
+    box->setFrame(box->frame());
+    make<Label>()->setText("not in a window");
+    advance(1s);
+    EXPECT_FALSE(renderer.needsRender());
+
+    box->setX(20);
+    EXPECT_TRUE(renderer.needsRender());
+    const auto dirty = renderer.render().dirty;
+    EXPECT_LT(dirty.width * dirty.height, 40 * 30);
+
+    Screen::main().setSize({375, 667});
+    EXPECT_TRUE(renderer.needsRender());
+    EXPECT_EQ(renderer.render().dirty.height, 667);
+}
+
+TEST_F(RenderTest, PartialRedrawsLeaveWhatAFullOneDraws) {
+    const auto scroller = window->add<ScrollView>(Rect{20, 20, 120, 80});
+    const auto label = scroller->add<Label>(Rect{5, 30, 100, 4});
+    const auto holder = window->add<View>(Rect{200, 20, 10, 10});
+    const auto picture = holder->add<ImageView>(Rect{20, 20, 30, 60}, twoTone(20, 10));
+    const auto cover = addBox({210, 30, 80, 40}, Color::black(0.5));
+    const auto button = window->add<Button>(Rect{20, 150, 150, 30});
+    const std::function<void()> steps[] = {
+        [&] {
+            label->setAttributedText(
+                AttributedText("领取 gift", {.shadow = TextShadow{Color::black(), {6, 9}, 2}}));
+        },
+        [&] {
+            scroller->setContentOffset({10, 25});
+        },
+        [&] { label->setText("短"); },
+        [&] { picture->setContentMode(ContentMode::AspectFill); },
+        [&] { window->bringSubviewToFront(holder); },
+        [&] { animate(1, [&] { holder->setAlpha(0.3); }); },
+        [&] { advance(0.5s); },
+        [&] { advance(1s); },
+        [&] { holder->setClipsToBounds(true); },
+        [&] { cover->setTransform(Transform::scale(0, 0)); },
+        [&] { button->setImage(twoTone(20, 20)), button->setTitle("a"); },
+        [&] { button->setTitle("a longer title"); },
+        [&] { scroller->removeFromSuperview(); },
+    };
+    Screen::main().setSize({320, 200});
+    renderer.render();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        step();
+        EXPECT_TRUE(renderer.needsRender());
+        EXPECT_TRUE(std::ranges::equal(renderer.render().rgba, Renderer(1).render().rgba));
+    }
+}
+
+TEST_F(RenderTest, ContentModesAndCapInsets) {
+    const struct {
+        const char* name;
+        ImagePtr image;
+        ContentMode mode;
+        int x, y;
+        std::uint32_t expected;
+    } cases[] = {
+        {"stretched", twoTone(20, 10), ContentMode::ScaleToFill, 130, 102, kRed},
+        {"fit leaves a margin", twoTone(20, 10), ContentMode::AspectFit, 130, 110, 0},
+        {"fit reaches the side", twoTone(20, 10), ContentMode::AspectFit, 198, 150, kBlue},
+        {"fill overflows", twoTone(20, 10), ContentMode::AspectFill, 60, 102, kRed},
+        {"centred", twoTone(20, 10), ContentMode::Center, 130, 150, 0},
+        {"the cap keeps its width", twoTone(20, 10)->resizableAtCenter(), ContentMode::ScaleToFill, 111, 150,
+         kBlue},
+        {"the cap is drawn", twoTone(20, 10)->resizableAtCenter(), ContentMode::ScaleToFill, 109, 150, kRed},
+    };
+    const auto view = window->add<ImageView>(Rect{100, 100, 100, 100});
+    for (const auto& c : cases) {
+        view->setImage(c.image);
+        view->setContentMode(c.mode);
+        EXPECT_EQ(pixelAt(c.x, c.y), c.expected) << c.name;
+    }
+}
+
+TEST_F(RenderTest, SnapshotOfAViewIsOpaqueAndShowsItsBounds) {
+    const auto scroller = make<ScrollView>(Rect{40, 40, 10, 10});
+    scroller->add<View>(Rect{0, 100, 10, 5})->setBackgroundColor(Color::hex(0xFF0000));
+    scroller->setContentOffset({0, 100});
+    const ImagePtr image = scroller->imageForViewWithScale(2);
+    EXPECT_EQ(image->bitmap().width, 20);
+    EXPECT_EQ(image->bitmap().pixels.front(), 0xFFFF0000);
+    EXPECT_EQ(image->bitmap().pixels.back(), 0xFF000000);
+}
+
+}  // namespace
+}  // namespace os::ui
