@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Sets the machine up, then builds and runs the whole suite in each of the given presets.
+# "fuzz" is no preset: it stands for a short run of the fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 
 presets=("$@")
-((${#presets[@]})) || presets=(release asan tsan)
+((${#presets[@]})) || presets=(release asan tsan fuzz)
 
 for preset in "${presets[@]}"; do
     echo "=== $preset"
+    if [[ $preset == fuzz ]]; then
+        scripts/fuzz.sh
+        continue
+    fi
     cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build "build/$preset" -j "$(nproc)"
     ctest --test-dir "build/$preset" -j "$(nproc)" --output-on-failure --no-tests=error

@@ -1,5 +1,7 @@
 #include "os/foundation/Model.h"
 
+#include <limits>
+
 #include "os/foundation/Text.h"
 
 namespace os::model::detail {
@@ -10,6 +12,13 @@ bool truthOf(const Json& value) {
     return word == "true" || word == "yes" || doubleOf(value) != 0;
 }
 
+// integerOf() saturates, and a count or a time of 2^63 would overflow whatever is computed from it.
+bool fitsInteger(const Json& value) {
+    using Limits = std::numeric_limits<int64_t>;
+    const int64_t integer = integerOf(value);
+    return (integer != Limits::min() && integer != Limits::max()) || textOf(value) == std::to_string(integer);
+}
+
 }  // namespace
 
 template <class T>
@@ -18,6 +27,7 @@ bool Codec<T>::read(const Json& value, T& member) {
         member = value;
     } else {
         if (!value.is_string() && !value.is_number() && !value.is_boolean()) return false;
+        if (std::same_as<T, int64_t> && !fitsInteger(value)) return false;
         if constexpr (std::same_as<T, std::string>) member = textOf(value);
         if constexpr (std::same_as<T, int64_t>) member = integerOf(value);
         if constexpr (std::same_as<T, double>) member = doubleOf(value);
@@ -39,7 +49,7 @@ template struct Codec<Json>;
 
 Json decoded(const Json& input) {
     if (input.is_string()) return parseJson(input.get_ref<const std::string&>());
-    if (!input.is_binary()) return input;
+    if (!input.is_binary()) return nullptr;
     return parseJson(std::string(input.get_binary().begin(), input.get_binary().end()));
 }
 

@@ -10,8 +10,11 @@
 
 /// Declares, once and inside a plain struct, the members that os::model maps to and from JSON.
 /// A member's key is its name, except that `ID` is "id". Inherited members may be listed too.
-#define OS_MODEL_FIELDS(...) OS_MODEL_FIELDS_EXPANDED(__VA_ARGS__)
-#define OS_MODEL_FIELDS_EXPANDED(...)                            \
+#define OS_MODEL_FIELDS(...) OS_MODEL_EXTENDS(void, __VA_ARGS__)
+
+/// The same for a struct that adds members to those of the model it derives from.
+#define OS_MODEL_EXTENDS(Base, ...)                              \
+    using ModelBase = Base;                                      \
     static constexpr std::string_view kModelNames{#__VA_ARGS__}; \
     auto modelMembers() {                                        \
         return std::tie(__VA_ARGS__);                            \
@@ -20,8 +23,8 @@
         return std::tie(__VA_ARGS__);                            \
     }
 
-/// The tolerant mapper. Numbers become text and numeric text becomes numbers; what is missing, null
-/// or of a kind that does not fit leaves the member at its default. It never throws.
+/// The tolerant mapper. Numbers become text and numeric text becomes numbers; what is missing, null,
+/// out of range or of a kind that does not fit leaves the member at its default. It never throws.
 /// Members may be texts, 64-bit integers, doubles, booleans, raw Json, models, and optionals and
 /// vectors of those.
 namespace os::model {
@@ -46,11 +49,13 @@ constexpr auto keysOf() {
     return keys;
 }
 
-template <class M, class Visit>
-void forEachMember(M& model, Visit visit) {
-    static constexpr auto keys = keysOf<std::remove_const_t<M>>();
+/// Visits the members that `M` and its bases declare; `model` is an `M` or derives from it.
+template <Model M>
+void forEachMember(auto& model, auto visit) {
+    if constexpr (Model<typename M::ModelBase>) forEachMember<typename M::ModelBase>(model, visit);
+    static constexpr auto keys = keysOf<M>();
     size_t index = 0;
-    std::apply([&](auto&... members) { (visit(keys[index++], members), ...); }, model.modelMembers());
+    std::apply([&](auto&... members) { (visit(keys[index++], members), ...); }, model.M::modelMembers());
 }
 
 /// read() answers whether the value fitted.
@@ -100,7 +105,7 @@ template <Model M>
 struct Codec<M> {
     static bool read(const Json& value, M& model) {
         if (!value.is_object()) return false;
-        forEachMember(model, [&]<class T>(std::string_view key, T& member) {
+        forEachMember<M>(model, [&]<class T>(std::string_view key, T& member) {
             Codec<T>::read(field(value, key), member);
         });
         return true;
@@ -108,14 +113,14 @@ struct Codec<M> {
 
     static Json write(const M& model) {
         auto object = Json::object();
-        forEachMember(model, [&]<class T>(std::string_view key, const T& member) {
+        forEachMember<M>(model, [&]<class T>(std::string_view key, const T& member) {
             if (auto value = Codec<T>::write(member); !value.is_null()) object[key] = std::move(value);
         });
         return object;
     }
 };
 
-/// Text and bytes are parsed; anything else stays as it is.
+/// Text and bytes are parsed; anything else gives null.
 Json decoded(const Json& input);
 
 }  // namespace detail
