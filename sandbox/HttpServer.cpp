@@ -1,0 +1,302 @@
+#include "sandbox/HttpServer.h"
+
+// Asio's fences order nothing here, where one thread does all the work.
+#if defined(__SANITIZE_THREAD__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wtsan"
+#endif
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <deque>
+#include <list>
+#include <thread>
+#include <variant>
+
+namespace sandbox {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using asio::ip::tcp;
+using Error = beast::error_code;
+using Message = http::request<http::string_body>;
+using Kind = WebSocketEvent::Kind;
+
+constexpr size_t kMaxRequestBody = 16 << 20;
+constexpr size_t kFloodBlock = 64 << 10;
+constexpr size_t kFloodBlocks = 4096;
+
+class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
+public:
+    struct Drop {};
+    using Command = std::variant<std::string, websocket::close_reason, Drop>;
+
+    WebSocketSession(tcp::socket socket, const HttpServer::WebSocketObserver& observer)
+        : stream_(std::move(socket)), observer_(observer) {}
+
+    void accept(const Message& handshake) {
+        stream_.control_callback([this](websocket::frame_type type, beast::string_view payload) {
+            if (type == websocket::frame_type::ping) observer_({Kind::ping, std::string(payload)});
+        });
+        stream_.async_accept(handshake, [self = shared_from_this()](Error error) {
+            if (error) return;
+            self->observer_({Kind::opened});
+            self->read();
+            self->runNext();
+        });
+    }
+
+    void enqueue(Command command) {
+        commands_.push_back(std::move(command));
+        if (!busy_) runNext();
+    }
+
+private:
+    void read() {
+        stream_.async_read(buffer_,
+                           [self = shared_from_this()](Error error, size_t) { self->onRead(error); });
+    }
+
+    void onRead(Error error) {
+        if (error) {
+            const auto& close = stream_.reason();
+            return observer_({Kind::closed, {close.reason.data(), close.reason.size()}, close.code});
+        }
+        auto text = beast::buffers_to_string(buffer_.data());
+        buffer_.clear();
+        observer_({Kind::text, text});
+        enqueue(std::move(text));
+        read();
+    }
+
+    void runNext() {
+        busy_ = !commands_.empty();
+        if (!busy_) return;
+        auto done = [self = shared_from_this()](Error error, size_t = 0) {
+            self->commands_.pop_front();
+            if (!error) self->runNext();
+        };
+        if (const auto* text = std::get_if<std::string>(&commands_.front())) {
+            stream_.async_write(asio::buffer(*text), std::move(done));
+        } else if (const auto* reason = std::get_if<websocket::close_reason>(&commands_.front())) {
+            stream_.async_close(*reason, std::move(done));
+        } else {
+            beast::close_socket(stream_.next_layer());
+        }
+    }
+
+    websocket::stream<tcp::socket, /*deflateSupported=*/false> stream_;
+    const HttpServer::WebSocketObserver& observer_;
+    beast::flat_buffer buffer_;
+    std::deque<Command> commands_;
+    bool busy_ = true;  // commands wait for the handshake
+};
+
+class HttpSession;
+
+/// What the connections share.
+struct Hub {
+    HttpServer::RequestHandler handler;
+    HttpServer::WebSocketObserver observer;
+    std::vector<std::shared_ptr<HttpSession>> held;
+    std::vector<std::weak_ptr<WebSocketSession>> webSockets;
+};
+
+Request requestOf(const Message& message, const std::string& origin) {
+    Request request{origin, std::string(message.method_string()), std::string(message.target())};
+    for (const auto& header : message) request.headers.emplace_back(header.name_string(), header.value());
+    request.body = message.body();
+    return request;
+}
+
+/// The status line and the response's own headers, to be continued.
+std::string headOf(const Response& response) {
+    auto head = "HTTP/1.1 " + std::to_string(response.status) + " " +
+                std::string(http::obsolete_reason(http::int_to_status(response.status))) + "\r\n";
+    for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
+    return head;
+}
+
+// Answers are written as plain bytes, since faults break them off where no serializer would.
+class HttpSession : public std::enable_shared_from_this<HttpSession> {
+public:
+    HttpSession(tcp::socket socket, std::string origin, Hub& hub)
+        : socket_(std::move(socket)), origin_(std::move(origin)), hub_(hub) {}
+
+    void read() {
+        parser_.emplace().body_limit(kMaxRequestBody);
+        http::async_read(socket_, buffer_, *parser_, [self = shared_from_this()](Error error, size_t) {
+            if (!error) self->answer();
+        });
+    }
+
+    const std::string& label() const { return reply_.label; }
+
+    /// Goes on once everything that the rest of the answer waits for has happened.
+    void proceed() {
+        if (--awaited_ > 0) return;
+        if (reply_.response.status == Response::kSwitchingProtocols) return upgrade();
+        write(std::move(rest_), [this] {
+            if (parser_->keep_alive()) read();
+        });
+    }
+
+private:
+    // A session ends, and its socket closes, as soon as nothing is under way and the hub does not hold it.
+    void answer() {
+        reply_ = hub_.handler(requestOf(parser_->get(), origin_));
+        const auto& body = reply_.response.body;
+        rest_ =
+            headOf(reply_.response) + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+        awaited_ = 1;
+        switch (reply_.delivery) {
+            case Delivery::whole:
+                return proceed();
+            case Delivery::stall:
+                return hub_.held.push_back(shared_from_this());
+            case Delivery::drip:
+                hub_.held.push_back(shared_from_this());
+                ++awaited_;
+                return write(takeUpToMidBody(), [this] { proceed(); });
+            case Delivery::cut:
+                return write(takeUpToMidBody(), [] {});
+            case Delivery::flood:
+                return write(headOf(reply_.response) + "Connection: close\r\n\r\n",
+                             [this] { flood(kFloodBlocks); });
+            case Delivery::drop:
+                return;
+        }
+    }
+
+    std::string takeUpToMidBody() {
+        const auto length = rest_.size() - (reply_.response.body.size() + 1) / 2;
+        auto start = rest_.substr(0, length);
+        rest_.erase(0, length);
+        return start;
+    }
+
+    void flood(size_t blocks) {
+        if (blocks > 0) write(std::string(kFloodBlock, ' '), [this, blocks] { flood(blocks - 1); });
+    }
+
+    void write(std::string bytes, std::function<void()> then) {
+        writing_ = std::move(bytes);
+        asio::async_write(socket_, asio::buffer(writing_),
+                          [self = shared_from_this(), then = std::move(then)](Error error, size_t) {
+                              if (!error) then();
+                          });
+    }
+
+    void upgrade() {
+        const auto session = std::make_shared<WebSocketSession>(std::move(socket_), hub_.observer);
+        std::erase_if(hub_.webSockets, [](const auto& other) { return other.expired(); });
+        hub_.webSockets.push_back(session);
+        session->accept(parser_->get());
+    }
+
+    tcp::socket socket_;
+    std::string origin_;
+    Hub& hub_;
+    beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    HttpServer::Reply reply_;
+    std::string writing_;
+    std::string rest_;
+    int awaited_ = 0;
+};
+
+}  // namespace
+
+class HttpServer::Loop {
+public:
+    Loop(RequestHandler handler, WebSocketObserver observer)
+        : hub_{std::move(handler), std::move(observer)} {}
+
+    ~Loop() {
+        context_.stop();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    std::string listen(uint16_t port) {
+        auto& acceptor =
+            acceptors_.emplace_back(context_, tcp::endpoint(asio::ip::address_v4::loopback(), port));
+        auto origin = "http://127.0.0.1:" + std::to_string(acceptor.local_endpoint().port());
+        accept(acceptor, origin);
+        return origin;
+    }
+
+    void start() {
+        thread_ = std::thread([this] { context_.run(); });
+    }
+
+    void release(std::string pattern) {
+        asio::post(context_, [this, pattern = std::move(pattern)] {
+            for (auto& session : std::exchange(hub_.held, {})) {
+                if (pathMatches(pattern, session->label())) {
+                    session->proceed();
+                } else {
+                    hub_.held.push_back(std::move(session));
+                }
+            }
+        });
+    }
+
+    void broadcast(WebSocketSession::Command command) {
+        asio::post(context_, [this, command = std::move(command)] {
+            for (const auto& weak : hub_.webSockets) {
+                if (const auto session = weak.lock()) session->enqueue(command);
+            }
+        });
+    }
+
+private:
+    void accept(tcp::acceptor& acceptor, const std::string& origin) {
+        acceptor.async_accept([this, &acceptor, origin](Error error, tcp::socket socket) {
+            if (!error) socket.set_option(tcp::no_delay(true), error);
+            if (!error) std::make_shared<HttpSession>(std::move(socket), origin, hub_)->read();
+            accept(acceptor, origin);
+        });
+    }
+
+    asio::io_context context_{1};  // first: every socket has to go before it
+    Hub hub_;
+    std::list<tcp::acceptor> acceptors_;
+    std::thread thread_;
+};
+
+HttpServer::HttpServer(RequestHandler handler, WebSocketObserver observer)
+    : loop_(std::make_unique<Loop>(std::move(handler), std::move(observer))) {}
+
+HttpServer::~HttpServer() = default;
+
+std::string HttpServer::listen(uint16_t port) {
+    return loop_->listen(port);
+}
+
+void HttpServer::start() {
+    loop_->start();
+}
+
+void HttpServer::release(std::string pattern) {
+    loop_->release(std::move(pattern));
+}
+
+void HttpServer::pushText(std::string text) {
+    loop_->broadcast(std::move(text));
+}
+
+void HttpServer::closeWebSockets(uint16_t code, std::string reason) {
+    loop_->broadcast(websocket::close_reason(static_cast<websocket::close_code>(code), reason));
+}
+
+void HttpServer::dropWebSockets() {
+    loop_->broadcast(WebSocketSession::Drop{});
+}
+
+}  // namespace sandbox

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "sandbox/Fault.h"
+#include "sandbox/Request.h"
+#include "sandbox/Response.h"
+
+namespace sandbox {
+
+/// Something a WebSocket client did.
+struct WebSocketEvent {
+    enum class Kind { opened, text, ping, closed };
+
+    Kind kind;
+    std::string text;  ///< the message, the ping's payload or the reason for closing
+    int code = 0;      ///< the close code; 0 when the connection just ended
+
+    bool operator==(const WebSocketEvent&) const = default;
+};
+
+/// HTTP/1.1 and WebSocket on loopback, served by one thread of its own, which also runs the callbacks.
+/// WebSockets echo every message and answer pings.
+class HttpServer {
+public:
+    struct Reply {
+        Response response;
+        Delivery delivery = Delivery::whole;
+        std::string label;  ///< what `release` knows a held reply by
+    };
+    using RequestHandler = std::function<Reply(Request)>;
+    using WebSocketObserver = std::function<void(WebSocketEvent)>;
+
+    HttpServer(RequestHandler handler, WebSocketObserver observer);
+    /// Closes every connection, whatever it is doing.
+    ~HttpServer();
+
+    /// Opens a port (0 for any free one) before `start` and returns its origin.
+    /// Throws std::runtime_error when the port cannot be had.
+    std::string listen(uint16_t port);
+    void start();
+
+    /// Completes the held replies whose label fits the path pattern.
+    void release(std::string pattern);
+
+    // To every WebSocket, in the order of the calls.
+    void pushText(std::string text);
+    void closeWebSockets(uint16_t code, std::string reason);
+    void dropWebSockets();
+
+private:
+    class Loop;
+    std::unique_ptr<Loop> loop_;
+};
+
+}  // namespace sandbox
