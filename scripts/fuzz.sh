@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 out=build/fuzz
-flags=(-std=c++20 -g1 -I. -fsanitize=fuzzer,address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+flags=(-std=c++20 -O1 -g1 -I. -fsanitize=fuzzer,address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+# The seeds hold every key already, so tracing comparisons would only slow it down.
+flags+=(-fno-sanitize-coverage=trace-cmp,stack-depth,indirect-calls)
 
 rm -rf "$out/corpus"
 mkdir -p "$out/corpus"
