@@ -5,6 +5,7 @@
 #include "os/foundation/Bundle.h"
 #include "os/foundation/Log.h"
 #include "os/foundation/PropertyList.h"
+#include "os/net/Reachability.h"
 #include "os/ui/ProgressHUD.h"
 
 namespace kx::test {
@@ -21,6 +22,7 @@ AppTest::AppTest() {
     os::foundation::Bundle::main().setPath(bundlePath());
     os::foundation::Bundle::main().setDataPath(dataPath());
     writePlist("Info.plist", {{"CFBundleIdentifier", kBundleIdentifier}});
+    os::net::Reachability::shared().setReachable(true);
 
     os::setLogSink(
         [this](std::string_view line) { log_.with([&](auto& lines) { lines.emplace_back(line); }); });

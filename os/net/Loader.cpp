@@ -1,0 +1,272 @@
+#include "os/net/Loader.h"
+
+#include <curl/curl.h>
+
+#include <cstdlib>
+#include <list>
+
+#include "os/foundation/Text.h"
+#include "os/net/NetworkThread.h"
+#include "os/net/Reachability.h"
+#include "os/net/Url.h"
+
+namespace os::net::detail {
+namespace {
+
+constexpr long kMaxRedirects = 16;
+constexpr long kMaxIdleConnections = 16;
+// Below the time after which servers and routers commonly forget an idle connection.
+constexpr long kMaxIdleSeconds = 30;
+constexpr int kIdlePollMilliseconds = 60'000;
+
+Error errorFor(CURLcode code) {
+    switch (code) {
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT:
+            return Error::unsupportedUrl;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return Error::hostNotFound;
+        case CURLE_COULDNT_CONNECT:
+            return Error::cannotConnect;
+        case CURLE_OPERATION_TIMEDOUT:
+            return Error::timedOut;
+        case CURLE_GOT_NOTHING:
+        case CURLE_PARTIAL_FILE:
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_HTTP2_STREAM:
+        case CURLE_ABORTED_BY_CALLBACK:  // a POST that would have been sent again
+            return Error::connectionLost;
+        case CURLE_TOO_MANY_REDIRECTS:
+            return Error::tooManyRedirects;
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_BAD_CONTENT_ENCODING:
+            return Error::badServerResponse;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE:
+            return Error::cannotComplete;
+        case CURLE_FILESIZE_EXCEEDED:
+            return Error::answerTooLarge;
+        default:
+            return Error::unknown;
+    }
+}
+
+std::string withoutControls(std::string text) {
+    std::erase_if(text, [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+    return std::string(text::trim(text));
+}
+
+// Setting the list replaces the environment's, so that one is carried over.
+std::string hostsWithoutProxy() {
+    const char* listed = std::getenv("no_proxy");
+    if (!listed) listed = std::getenv("NO_PROXY");
+    const std::string own = listed ? listed : "";
+    return own == "*" ? own : "localhost,127.0.0.1,127.0.0.0/8,::1," + own;
+}
+
+/// One transfer's libcurl handle, attached to the loader for as long as it lives.
+class Exchange {
+public:
+    Exchange(CURLM* multi, std::shared_ptr<Transfer> transfer)
+        : multi_(multi), transfer_(std::move(transfer)) {
+        if (!Url(request().url).isHttp()) {
+            transfer_->fail(Error::unsupportedUrl);
+            return;
+        }
+        configureConnection();
+        configureRequest();
+        configureAnswer();
+        if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) transfer_->fail(Error::unknown);
+    }
+
+    ~Exchange() {
+        curl_multi_remove_handle(multi_, easy_);
+        curl_easy_cleanup(easy_);
+        curl_slist_free_all(headerLines_);
+    }
+
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+
+    static Exchange& of(CURL* easy) {
+        void* exchange = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &exchange);
+        return *static_cast<Exchange*>(exchange);
+    }
+
+    bool isFinished() const { return transfer_->isFinished(); }
+    void cancel() { transfer_->fail(Error::cancelled); }
+
+    void complete(CURLcode code) {
+        if (code != CURLE_OK) return transfer_->fail(explain(code));
+        long status = 0;
+        const char* url = nullptr;
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &url);
+        response_.status = static_cast<int>(status);
+        response_.url = url ? url : request().url;
+        transfer_->finish(std::move(response_));
+    }
+
+private:
+    const HttpRequest& request() const { return transfer_->request(); }
+    bool isPost() const { return request().method == HttpRequest::Method::post; }
+
+    template <class Value>
+    void set(CURLoption option, Value value) {
+        curl_easy_setopt(easy_, option, value);
+    }
+
+    void configureConnection() {
+        set(CURLOPT_PRIVATE, this);
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_SSL_VERIFYPEER, 1L);
+        set(CURLOPT_SSL_VERIFYHOST, 2L);
+        set(CURLOPT_MAXAGE_CONN, kMaxIdleSeconds);
+        set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        // Otherwise giving up on a hanging name look-up would hold up every other transfer.
+        set(CURLOPT_QUICK_EXIT, 1L);
+    }
+
+    void configureRequest() {
+        set(CURLOPT_URL, Url::encode(request().url).c_str());
+        if (isPost()) {
+            set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request().body.size()));
+            set(CURLOPT_POSTFIELDS, request().body.data());
+            set(CURLOPT_PREREQFUNCTION, &Exchange::onSending);
+            set(CURLOPT_PREREQDATA, this);
+        }
+        for (const auto& [name, rawValue] : request().headers) {
+            // To libcurl "Name;" is an empty header, and "Name:" is one to leave out.
+            const auto value = withoutControls(rawValue);
+            addHeaderLine(withoutControls(name) + (value.empty() ? ";" : ": " + value));
+        }
+        addHeaderLine("Expect:");
+        set(CURLOPT_HTTPHEADER, headerLines_);
+    }
+
+    void configureAnswer() {
+        set(CURLOPT_FOLLOWLOCATION, static_cast<long>(request().followRedirects));
+        set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        set(CURLOPT_ACCEPT_ENCODING, "");
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request().maxAnswerBytes));
+        set(CURLOPT_HEADERFUNCTION, &Exchange::onHeader);
+        set(CURLOPT_HEADERDATA, this);
+        set(CURLOPT_WRITEFUNCTION, &Exchange::onBody);
+        set(CURLOPT_WRITEDATA, this);
+    }
+
+    void addHeaderLine(const std::string& line) {
+        headerLines_ = curl_slist_append(headerLines_, line.c_str());
+    }
+
+    Error explain(CURLcode code) const {
+        if (received_ > request().maxAnswerBytes) return Error::answerTooLarge;
+        const auto error = errorFor(code);
+        const bool unreached = error == Error::hostNotFound || error == Error::cannotConnect;
+        const bool offline =
+            unreached && !Url(request().url).isLoopback() && !Reachability::shared().isReachable();
+        return offline ? Error::offline : error;
+    }
+
+    bool admit(size_t bytes) { return (received_ += bytes) <= request().maxAnswerBytes; }
+
+    // libcurl repeats a request whose reused connection died unanswered, though the server may have
+    // acted on it: an order would be placed twice.
+    static int onSending(void* exchange, char*, char*, int, int) {
+        auto& self = *static_cast<Exchange*>(exchange);
+        return std::exchange(self.unanswered_, true) ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+    }
+
+    static size_t onHeader(char* bytes, size_t, size_t size, void* exchange) {
+        auto& self = *static_cast<Exchange*>(exchange);
+        self.unanswered_ = false;
+        const std::string_view line(bytes, size);
+        if (line.starts_with("HTTP/")) {
+            self.response_.headers.clear();
+        } else if (const auto colon = line.find(':'); colon != line.npos) {
+            self.response_.headers.emplace_back(line.substr(0, colon), text::trim(line.substr(colon + 1)));
+        }
+        return self.admit(size) ? size : 0;
+    }
+
+    static size_t onBody(char* bytes, size_t, size_t size, void* exchange) {
+        auto& self = *static_cast<Exchange*>(exchange);
+        if (!self.admit(size)) return 0;
+        self.response_.body.append(bytes, size);
+        return size;
+    }
+
+    CURLM* const multi_;
+    const std::shared_ptr<Transfer> transfer_;
+    CURL* const easy_ = curl_easy_init();
+    curl_slist* headerLines_ = nullptr;
+    HttpResponse response_;
+    size_t received_ = 0;
+    bool unanswered_ = false;
+};
+
+}  // namespace
+
+Loader& Loader::shared() {
+    static auto& loader = *new Loader;
+    return loader;
+}
+
+Loader::Loader() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_multi_init();
+    curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, kMaxIdleConnections);
+    thread_ = startNetworkThread("kx-loader", [this] { run(); });
+
+    // Exit handlers run last to first: the workers stop, so that no completion runs in a game that is
+    // being torn down; then the loader; then the TLS library cleans up.
+    std::atexit([] { shared().stop(); });
+    dispatch::stopWorkersAtExit();
+}
+
+void Loader::add(std::shared_ptr<Transfer> transfer) {
+    const bool accepted = inbox_.with([&](Inbox& inbox) {
+        if (!inbox.stopped) inbox.transfers.push_back(transfer);
+        return !inbox.stopped;
+    });
+    if (!accepted) return transfer->fail(Error::cancelled);
+    wake();
+}
+
+void Loader::wake() {
+    curl_multi_wakeup(multi_);
+}
+
+void Loader::run() {
+    std::list<Exchange> exchanges;
+    for (;;) {
+        auto [transfers, stopped] = inbox_.with([](Inbox& inbox) {
+            return Inbox{std::exchange(inbox.transfers, {}), inbox.stopped};
+        });
+        for (auto& transfer : transfers) exchanges.emplace_back(multi_, std::move(transfer));
+        if (stopped) break;
+        exchanges.remove_if(std::mem_fn(&Exchange::isFinished));
+
+        int count = 0;
+        curl_multi_perform(multi_, &count);
+        while (const auto* done = curl_multi_info_read(multi_, &count))
+            Exchange::of(done->easy_handle).complete(done->data.result);
+        exchanges.remove_if(std::mem_fn(&Exchange::isFinished));
+
+        curl_multi_poll(multi_, nullptr, 0, kIdlePollMilliseconds, nullptr);
+    }
+    for (auto& exchange : exchanges) exchange.cancel();
+}
+
+void Loader::stop() {
+    inbox_.with([](Inbox& inbox) { inbox.stopped = true; });
+    wake();
+    thread_.join();
+}
+
+}  // namespace os::net::detail
