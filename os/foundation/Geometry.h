@@ -28,6 +28,10 @@ struct Rect {
     constexpr double maxY() const { return y + height; }
     constexpr bool contains(Point p) const { return p.x >= x && p.x < maxX() && p.y >= y && p.y < maxY(); }
     constexpr bool isEmpty() const { return !(width > 0 && height > 0); }
+    /// The origin is multiplied too.
+    constexpr Rect scaled(double factor) const {
+        return {x * factor, y * factor, width * factor, height * factor};
+    }
     /// Smaller by this much on each side; larger for negative amounts.
     constexpr Rect inset(double dx, double dy) const {
         return {x + dx, y + dy, width - 2 * dx, height - 2 * dy};
