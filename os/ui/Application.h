@@ -44,7 +44,7 @@ public:
     bool isLandscape() const;
 
     // Input, in points of the screen. Each call answers whether the views consumed the event; if
-    // not, it is the game's. A press belongs to whoever got its pointerDown().
+    // not, it is the game's. A press belongs to whoever got its pointerDown(). Text goes to Keyboard.
 
     bool pointerDown(Point location);
     bool pointerMove(Point location);

@@ -4,7 +4,7 @@
 
 namespace os::ui {
 
-enum class ControlEvent { TouchDown, TouchUpInside, TouchUpOutside, TouchCancel, EditingChanged };
+enum class ControlEvent { TouchDown, TouchUpInside, TouchUpOutside, TouchCancel };
 enum class ControlState { Normal, Highlighted, Selected, Disabled };
 
 /// A view that turns touches into actions. It never passes a touch on, not even when disabled.

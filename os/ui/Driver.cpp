@@ -1,6 +1,8 @@
 #include "os/ui/Driver.h"
 
 #include "os/ui/Application.h"
+#include "os/ui/Keyboard.h"
+#include "os/ui/TextView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +79,18 @@ bool dragBy(const ViewPtr& view, Point distance) {
     if (!view || !view->window()) return false;
     const Point from = centerOf(*view);
     return drag(from, {from.x + distance.x, from.y + distance.y});
+}
+
+bool tapWords(const std::shared_ptr<TextView>& view, std::string_view part) {
+    Application::shared().layoutIfNeeded();
+    const auto point = view && view->window() ? view->locate(part) : std::nullopt;
+    return point && view->bounds().contains(*point) && tapAt(view->convertTo(*point, nullptr));
+}
+
+bool type(const ViewPtr& input, std::string_view text) {
+    if (!tap(input)) return false;
+    const auto responder = Keyboard::shared().firstResponder();
+    return responder && &responder->view() == input.get() && Keyboard::shared().insertText(text);
 }
 
 }  // namespace os::ui::driver

@@ -2,6 +2,10 @@
 
 #include "os/ui/View.h"
 
+namespace os::ui {
+class TextView;
+}
+
 /// Acts as the player, for tests and demos. Searches cover the views that are shown (no hidden or
 /// fully transparent ancestor) in all windows, or below `root`. Input takes the same way as the
 /// game's, so a covered or disabled view does not react.
@@ -65,5 +69,11 @@ bool tapText(std::string_view text, const ViewPtr& root = nullptr);
 /// Presses, moves in a few steps and lifts. Answers whether the views consumed the drag.
 bool drag(Point from, Point to);
 bool dragBy(const ViewPtr& view, Point distance);
+
+/// Taps the first occurrence of `part` in a text view. False when the view does not show it.
+bool tapWords(const std::shared_ptr<TextView>& view, std::string_view part);
+
+/// Taps a text field or text view and types into it. False when it did not begin editing.
+bool type(const ViewPtr& input, std::string_view text);
 
 }  // namespace os::ui::driver

@@ -143,6 +143,7 @@ TextLayout::TextLayout(AttributedText text, TextFormat format)
     const bool leftAligned = paragraph_.alignment.value_or(format_.alignment) == TextAlignment::Left;
     for (const Line& line : lines_)
         size_.width = std::max(size_.width, leftAligned ? line.frame.maxX() : line.frame.width);
+    if (std::abs(size_.width - format_.box.width) <= kSlack) size_.width = format_.box.width;
     size_.height = lines_.back().frame.maxY();
 }
 
@@ -200,6 +201,18 @@ std::optional<std::size_t> TextLayout::characterAt(Point point) const {
         int index = 0;
         pango_layout_line_x_to_index(line.line, units(point.x - line.frame.x), &index, nullptr);
         return line.textOffset + static_cast<std::size_t>(index);
+    }
+    return std::nullopt;
+}
+
+std::optional<Point> TextLayout::centerOfCharacter(std::size_t index) const {
+    for (const Line& line : lines_) {
+        const int local = static_cast<int>(index) - static_cast<int>(line.textOffset);
+        if (local < line.line->start_index || local >= line.line->start_index + line.line->length) continue;
+        int leading = 0, trailing = 0;
+        pango_layout_line_index_to_x(line.line, local, false, &leading);
+        pango_layout_line_index_to_x(line.line, local, true, &trailing);
+        return Point{line.frame.x + points(leading + trailing) / 2, line.frame.center().y};
     }
     return std::nullopt;
 }

@@ -35,6 +35,7 @@ public:
     int lineCount() const { return static_cast<int>(lines_.size()); }
     /// The byte index of the character under `point`, if there is one.
     std::optional<std::size_t> characterAt(Point point) const;
+    std::optional<Point> centerOfCharacter(std::size_t index) const;
     /// Where a caret behind the last character stands.
     Rect endCaret() const;
     /// How far shadows, outlines and attachments may reach beyond size().

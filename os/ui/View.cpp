@@ -4,7 +4,9 @@
 #include "os/ui/Application.h"
 #include "os/ui/DisplayList.h"
 #include "os/ui/GestureRecognizer.h"
+#include "os/ui/Keyboard.h"
 #include "os/ui/Screen.h"
+#include "os/ui/TextInput.h"
 
 #include <cxxabi.h>
 #include <algorithm>
@@ -121,6 +123,10 @@ EdgeInsets View::safeAreaInsets() const {
             reach(unsafe.right, screen.maxX() - own.maxX())};
 }
 
+void View::setHidden(bool hidden) {
+    if (update(hidden_, hidden) && hidden) endEditing();
+}
+
 void View::setBorder(double width, Color color) {
     update(borderWidth_, width);
     update(borderColor_, color);
@@ -179,6 +185,7 @@ void View::detach() {
 void View::removeFromSuperview() {
     if (!superview_) return;
     const ViewPtr self = shared(this);
+    endEditing();
     detach();
     didMoveToSuperview();
 }
@@ -265,6 +272,11 @@ void View::removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& rec
     if (recognizer->view_ != this) return;
     recognizer->view_ = nullptr;
     recognizers_.erase(std::ranges::find(recognizers_, recognizer));
+}
+
+void View::endEditing() {
+    const auto input = Keyboard::shared().firstResponder();
+    if (input && input->view().isDescendantOf(*this)) input->resignFirstResponder();
 }
 
 void View::addAnimation(Animation animation, std::string key) {

@@ -98,7 +98,7 @@ public:
     // Look
 
     bool isHidden() const { return hidden_; }
-    virtual void setHidden(bool hidden) { update(hidden_, hidden); }
+    virtual void setHidden(bool hidden);
     double alpha() const { return pose_.alpha; }
     void setAlpha(double alpha);
     Color backgroundColor() const { return backgroundColor_; }
@@ -187,6 +187,9 @@ public:
     void addGestureRecognizer(std::shared_ptr<GestureRecognizer> recognizer);
     void removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
     const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return recognizers_; }
+    /// Has the text input that is being edited resign, if it is this view or inside it. Removing
+    /// or hiding the view does so too.
+    void endEditing();
 
     // Animation
 
