@@ -1,0 +1,18 @@
+// What the sanitizers cannot judge inside the system's font libraries.
+
+// Fontconfig links its patterns by offsets, not pointers, so the live ones look unreachable.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+// Pango looks fonts up on helper threads and hands them over under GLib's own futex locks, which
+// ThreadSanitizer does not see. None of these libraries calls back into our code.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libfontconfig.so\n"
+           "race:libpangoft2-1.0.so\n"
+           "race:libglib-2.0.so\n";
+}
