@@ -32,6 +32,7 @@ protected:
 
     /// True only the first time in a showing: a double tap must not run a callback twice.
     bool beginClosing();
+    bool isClosing() const { return closing_; }
     /// Takes the cover, the close button and the dialog off the screen at once.
     void removeViews();
     /// Queues removeViews() and then `completion`, unless the dialog is closing already. The
