@@ -1,0 +1,258 @@
+#include "KXMVNimbSDK/MVLibs/Main/PopView/KXMVPayView.h"
+
+#include <utility>
+
+#include "KXMVNimbSDK/MVLibs/Main/Logic/DesignScale.h"
+#include "KXMVNimbSDK/MVLibs/Main/Logic/KXMVJoyDataFormat.h"
+#include "KXMVNimbSDK/MVLibs/Main/Logic/SKXMVNetworkManager.h"
+#include "common/Settings.h"
+#include "os/foundation/Log.h"
+#include "os/foundation/Text.h"
+#include "os/ui/AlertController.h"
+#include "os/ui/Application.h"
+#include "os/ui/GestureRecognizer.h"
+#include "os/ui/ProgressHUD.h"
+#include "os/ui/System.h"
+
+namespace kx {
+
+using namespace os::ui;
+using os::net::Url;
+using os::text::percentEncode;
+using os::text::replaceAll;
+using os::web::Policy;
+
+namespace {
+
+constexpr os::Size kSheetSize{320, 280};
+constexpr char kPayTypeAlipay[] = "1";
+constexpr char kPayTypeWeChat[] = "2";
+constexpr char kAlipayClient[] = "alipay://alipayclient/?";
+constexpr char kRedirectField[] = "redirect_url=";
+constexpr os::dispatch::Seconds kCheckPageTimeout{30};
+
+Url sdkServer() {
+    return Url(Url::encode(replaceAll(os::text::trim(settings::sdkServerUrl()), " ", "")));
+}
+
+std::string paymentPageUrl(const std::string& orderId, const std::string& payType) {
+    const auto random = KXMVJoyDataFormat::KXMVMD5GetRandomStr();
+    const auto sign =
+        KXMVJoyDataFormat::KXMVMD5WithNSString(orderId + payType + random + settings::sdkSignKey());
+    return sdkServer().text() + "/pay/index?order_id=" + percentEncode(orderId) + "&pay_type=" + payType +
+           "&random=" + random + "&sign=" + sign;
+}
+
+bool sameSite(const Url& url, const Url& site) {
+    return url.isHttp() && url.origin() == site.origin();
+}
+
+bool isCheckPage(const Url& url) {
+    const Url checkPage(settings::wechatH5Url() + "/cgi-bin/mmpayweb-bin/checkmweb");
+    return sameSite(url, checkPage) && url.path() == checkPage.path();
+}
+
+/// WeChat returns to the game only when the address ends in the game's URL scheme, which is the SDK
+/// server's host name. The fields before it stay encoded, so that no value turns into a field.
+std::string withReturnScheme(const Url& checkPage) {
+    std::string url = checkPage.origin() + checkPage.path() + "?";
+    for (const auto& field : os::text::split(checkPage.query(), "&")) {
+        if (field.starts_with(kRedirectField)) break;
+        if (!field.empty()) url += field + "&";
+    }
+    return url + kRedirectField + percentEncode(sdkServer().host());
+}
+
+/// Names the game, in place of Alipay itself, as the app to return to.
+std::string alipayHandOff(const std::string& url) {
+    const auto decoded = KXMVPayView::URLDecodedString(url);
+    if (!os::text::contains(decoded, "fromAppUrlScheme")) return url;
+    const auto payload = replaceAll(replaceAll(decoded, kAlipayClient, ""), "alipays", sdkServer().host());
+    return kAlipayClient + KXMVPayView::URLEncodedString(payload);
+}
+
+}  // namespace
+
+void KXMVPayView::didCreate() {
+    KXMVDialogView::didCreate();
+    drawIt();
+    questions_ = make<ViewController>();
+    foregroundObserver_ = os::foundation::NotificationCenter::defaultCenter().addObserver(
+        Application::kWillEnterForegroundNotification,
+        weakAction(this, [this](const os::foundation::Notification&) { applicationWillEnterForeground(); }));
+}
+
+void KXMVPayView::drawIt() {
+    contentView_ = add<View>(design::rect({0, 0, kSheetSize.width, kSheetSize.height}));
+    contentView_->setBackgroundColor(Color::white());
+    contentView_->setCornerRadius(10);
+
+    addLabel({40, 8, 240, 30}, "充值中心", Font::boldSystem(18), TextAlignment::Center);
+    addCloseButton(*contentView_, design::rect({280, 0, 36, 36}), {});
+    closeBtn()->setTitle("x");
+    closeBtn()->setTitleFont(Font::boldSystem(25));
+    closeBtn()->setTitleColor(Color::black());
+
+    addLabel({15, 60, 80, 30}, "购买道具:", Font::boldSystem(17));
+    name_ = addLabel({95, 60, 208, 30}, "", Font::boldSystem(17), TextAlignment::Right);
+    addLabel({15, 90, 80, 30}, "应付金额:", Font::boldSystem(17));
+    payMoney_ = addLabel({95, 90, 208, 30}, "", Font::boldSystem(18), TextAlignment::Right);
+    payMoney_->setTextColor(Color::rgb(255, 0, 0));
+    contentView_->add<View>(design::rect({12, 150, 296, 0.5}))->setBackgroundColor(Color::gray(2.0 / 3));
+
+    addLabel({15, 170, 120, 20}, "支付方式:", Font::boldSystem(17));
+    addPayIcon({75, 205, 36, 36}, settings::wechatIconUrl(), &KXMVPayView::tapLeftImg);
+    addLabel({77, 240, 60, 30}, "微信", Font::system(15));
+    addPayIcon({195, 205, 36, 36}, settings::alipayIconUrl(), &KXMVPayView::tapRightImg);
+    addLabel({192, 240, 60, 30}, "支付宝", Font::system(15));
+
+    wkWebView_ = contentView_->add<os::web::WebView>();
+    wkWebView_->setNavigationDelegate(weak(this));
+}
+
+std::shared_ptr<Label> KXMVPayView::addLabel(os::Rect designFrame, std::string_view text, Font font,
+                                             TextAlignment alignment) {
+    auto label = contentView_->add<Label>(design::rect(designFrame));
+    label->setText(text);
+    label->setFont(std::move(font));
+    label->setTextAlignment(alignment);
+    return label;
+}
+
+void KXMVPayView::addPayIcon(os::Rect designFrame, const std::string& imageUrl, void (KXMVPayView::*pay)()) {
+    const auto icon = contentView_->add<ImageView>(design::rect(designFrame));
+    os::net::HttpClient::send({.url = imageUrl}, os::dispatch::mainQueue(),
+                              weakAction(icon.get(), [view = icon.get()](const os::net::HttpResponse& file) {
+                                  if (file.ok()) view->setImage(Image::fromData(file.body, file.url));
+                              }));
+    icon->setUserInteractionEnabled(true);
+    icon->addGestureRecognizer(std::make_shared<TapGestureRecognizer>(
+        weakAction(this, [this, pay](TapGestureRecognizer&) { (this->*pay)(); })));
+}
+
+void KXMVPayView::binGoodname(const std::string& name, const std::string& money, std::string orderId) {
+    order_id_ = std::move(orderId);
+    name_->setText(name);
+    payMoney_->setText(money + "元");
+}
+
+void KXMVPayView::show() {
+    present(kSheetSize);
+}
+
+void KXMVPayView::dissmiss() {
+    closed_ = true;
+    foregroundObserver_.reset();
+    questions_.reset();
+    // A check in flight keeps the sheet alive, and its page must not open a payment app any more.
+    wkWebView_->stopLoading();
+    KXMVDialogView::dissmiss();
+    reportOutcomeIfKnown();
+}
+
+void KXMVPayView::tapLeftImg() {
+    if (!os::ui::system::canOpenURL("weixin://") && !os::ui::system::canOpenURL("Whatapp://"))
+        return ProgressHUD::showError("您暂未安装微信");
+    loadPaymentPage(paymentPageUrl(order_id_, kPayTypeWeChat));
+}
+
+void KXMVPayView::tapRightImg() {
+    auto url = paymentPageUrl(order_id_, kPayTypeAlipay);
+    if (os::ui::system::canOpenURL("alipay:")) {
+        wkWebView_->setFrame({0, 0, 1, 1});
+        loadPaymentPage(std::move(url));
+    } else {
+        // A WeChat page that is still loading would start a second payment.
+        wkWebView_->stopLoading();
+        os::ui::system::openURL(url);
+    }
+}
+
+void KXMVPayView::loadPaymentPage(std::string url) {
+    checkPageReloaded_ = false;
+    wkWebView_->load({.url = std::move(url)});
+}
+
+Policy KXMVPayView::decidePolicyForNavigationAction(os::web::WebView&, const os::web::Request& request) {
+    const Url url(request.url);
+    if (isCheckPage(url)) return steerCheckPage(request);
+    if (url.scheme() == "weixin") {
+        os::ui::system::openURL(request.url);
+        return Policy::allow;
+    }
+    if (url.scheme() == "alipay" || url.scheme() == "alipays") {
+        os::ui::system::openURL(alipayHandOff(request.url));
+        return Policy::cancel;
+    }
+    if (sameSite(url, sdkServer())) return Policy::allow;
+    // The rest of the address may carry order data.
+    os::log("kxsdk: the payment page may not lead to " + (url.isHttp() ? url.origin() : url.scheme() + ":"));
+    return Policy::cancel;
+}
+
+Policy KXMVPayView::steerCheckPage(const os::web::Request& request) {
+    // Once for each tap: a reload restarts the web view's count of redirects, so more could loop.
+    const auto url = withReturnScheme(Url(request.url));
+    if (url == request.url || std::exchange(checkPageReloaded_, true)) return Policy::allow;
+
+    os::web::Request reload{.url = url, .headers = request.headers, .timeout = kCheckPageTimeout};
+    std::erase_if(reload.headers,
+                  [](const auto& header) { return os::text::lowercase(header.first) == "referer"; });
+    reload.headers.emplace_back("Referer", sdkServer().origin());
+    wkWebView_->load(std::move(reload));
+    return Policy::cancel;
+}
+
+void KXMVPayView::applicationWillEnterForeground() {
+    os::dispatch::hopToMain(weakAction(this, &KXMVPayView::askWhetherPaid));
+}
+
+void KXMVPayView::askWhetherPaid() {
+    if (closed_) return;
+    const auto alert = make<AlertController>("", "您是否成功支付?");
+    alert->addAction("已支付", AlertController::Style::Default,
+                     weakAction(this, [this] { checkOrderWithOrderID(order_id_); }));
+    alert->addAction("未支付", AlertController::Style::Cancel);
+    questions_->present(alert);
+}
+
+void KXMVPayView::checkOrderWithOrderID(const std::string& orderId) {
+    checked_ = true;
+    ++checksInFlight_;
+    // The callbacks own the sheet: closing it must not lose a payment.
+    SKXMVNetworkManager::getWithURL(
+        sdkServer().text() + "/checkorder/index?order_id=" + percentEncode(orderId), nullptr,
+        [self = shared(this)](const os::Json& answer) { self->checkAnswered(answer); },
+        [self = shared(this)](const std::optional<std::string>& text) { self->checkFailed(text); });
+}
+
+void KXMVPayView::checkAnswered(const os::Json& answer) {
+    // A gateway's error page says nothing about the order.
+    if (os::field(answer, "code").is_null()) return checkFailed(std::nullopt);
+    --checksInFlight_;
+    if (os::textOf(answer, "code") == "200") paid_ = true;
+    dissmiss();
+}
+
+void KXMVPayView::checkFailed(const std::optional<std::string>& text) {
+    --checksInFlight_;
+    if (closed_) return reportOutcomeIfKnown();
+    constexpr auto kUnknown = static_cast<int>(os::net::Error::unknown);
+    ProgressHUD::showError(text.value_or(*SKXMVNetworkManager::showErrorInfoWithStatusCode(kUnknown)));
+}
+
+void KXMVPayView::reportOutcomeIfKnown() {
+    const bool unpaid = checked_ && checksInFlight_ == 0;
+    if (!paid_ && !unpaid) return;
+    if (const auto block = std::exchange(payBlock_, {})) block(paid_ ? "1" : "0");
+}
+
+std::string KXMVPayView::URLEncodedString(std::string_view text) {
+    return percentEncode(text);
+}
+
+std::string KXMVPayView::URLDecodedString(std::string_view text) {
+    return os::text::percentDecode(text);
+}
+
+}  // namespace kx
