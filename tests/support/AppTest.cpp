@@ -10,6 +10,20 @@
 #include "os/ui/System.h"
 
 namespace kx::test {
+namespace {
+
+// File by file, so that a test may replace or remove any of them without touching the repository.
+void linkFolder(const std::filesystem::path& source, const std::filesystem::path& target) {
+    std::filesystem::create_directories(target);
+    for (const auto& entry : std::filesystem::directory_iterator(source)) {
+        if (entry.is_directory())
+            linkFolder(entry, target / entry.path().filename());
+        else
+            std::filesystem::create_symlink(entry, target / entry.path().filename());
+    }
+}
+
+}  // namespace
 
 std::filesystem::path sourceDir() {
     return KX_SOURCE_DIR;
@@ -23,6 +37,7 @@ AppTest::AppTest() {
     os::foundation::Bundle::main().setPath(bundlePath());
     os::foundation::Bundle::main().setDataPath(dataPath());
     writePlist("Info.plist", {{"CFBundleIdentifier", kBundleIdentifier}});
+    linkFolder(sourceDir() / "KXJOYSDK.bundle", bundlePath() / "KXJOYSDK.bundle");
     os::net::Reachability::shared().setReachable(true);
 
     os::setLogSink(

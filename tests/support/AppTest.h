@@ -21,8 +21,9 @@ using namespace std::chrono_literals;
 std::filesystem::path sourceDir();
 std::filesystem::path buildDir();
 
-/// An app of its own for each test: an empty bundle and data folder, the manual clock, and a record
-/// of the log and the HUD. An exception that the crash guard catches fails the test.
+/// An app of its own for each test: a bundle folder that holds the resource bundle, an empty data
+/// folder, the manual clock, and a record of the log and the HUD. An exception that the crash guard
+/// catches fails the test.
 class AppTest : public testing::Test {
 protected:
     static constexpr char kBundleIdentifier[] = "com.example.game";
