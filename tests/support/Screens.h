@@ -1,0 +1,20 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "os/ui/Driver.h"
+
+/// For tests that look at the screen.
+namespace kx::test {
+
+inline constexpr os::Size kLandscapeScreen{667, 375}, kPortraitScreen{375, 667};
+
+/// Equal to within a hundredth of a point.
+testing::Matcher<os::Rect> IsNear(os::Rect expected);
+
+/// Writes the screen to "pictures/NAME-landscape.png" or "-portrait.png" in the build folder.
+void savePicture(const std::string& name);
+
+}  // namespace kx::test
