@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include "KXJOYSDK/MVLibs/Main/Other/Categories/DRNGeneral.h"
 #include "os/foundation/Bundle.h"
+#include "os/ui/TextLayout.h"
 #include "tests/support/AppTest.h"
 
 namespace kx::test {
@@ -103,6 +106,24 @@ TEST(StringAdditions, DisplayLength) {
     const std::pair<const char*, size_t> cases[] = {{"", 0},    {"ab", 1}, {"abc", 2}, {"礼包", 2},
                                                     {"a礼", 2}, {"é", 1},  {"😀", 2}};
     for (const auto& [text, length] : cases) EXPECT_EQ(drn_unicodeLengthOfString(text), length) << text;
+}
+
+using TextMeasuringTest = AppTest;
+
+TEST_F(TextMeasuringTest, TextWrapsAtTheWidthAndEndsWithTheBox) {
+    using os::ui::Font;
+    constexpr auto kMode = os::ui::LineBreakMode::TruncateTail;
+    const std::string text = "每日礼包限时领取";
+    const auto line = drn_sizeForFont(text, std::nullopt, {1000, 1000}, kMode);
+    ASSERT_GT(line.height, 0);
+    EXPECT_EQ(line, drn_sizeForFont(text, Font::system(12), {1000, 1000}, kMode));
+    EXPECT_EQ(sizeWithString(text, Font::system(12)),
+              (os::Size{std::ceil(line.width), std::ceil(line.height)}));
+
+    const double narrow = line.width * 0.3;
+    EXPECT_NEAR(drn_heightForFont(text, std::nullopt, narrow), 4 * line.height, 1);
+    EXPECT_NEAR(drn_sizeForFont(text, std::nullopt, {narrow, 2.5 * line.height}, kMode).height,
+                2 * line.height, 1);
 }
 
 }  // namespace

@@ -3,11 +3,17 @@
 #include "KXMVNimbSDK/MVLibs/Main/Logic/KXMVJoyDataFormat.h"
 #include "common/Settings.h"
 #include "os/device/Device.h"
-#include "tests/support/AppTest.h"
+#include "os/ui/Application.h"
+#include "os/ui/Exif.h"
+#include "os/ui/ImageCodec.h"
+#include "os/ui/Screen.h"
+#include "os/ui/TextLayout.h"
+#include "tests/support/SandboxTest.h"
 
 namespace kx::test {
 namespace {
 
+using namespace std::literals;
 using Format = KXMVJoyDataFormat;
 using os::Json;
 using DataFormatTest = AppTest;
@@ -75,7 +81,6 @@ TEST_F(DataFormatTest, TheRandomTextHasFiveDigitsAndUsesItsWholeRange) {
 }
 
 TEST_F(DataFormatTest, TheDigestEndsAtTheFirstZeroByte) {
-    using namespace std::string_view_literals;
     EXPECT_EQ(Format::KXMVMD5WithNSString(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(Format::KXMVMD5WithNSString("abc\0def"sv), "900150983cd24fb0d6963f7d28e17f72");
 }
@@ -119,6 +124,79 @@ TEST_F(DataFormatTest, OnlyThreeByteCharactersCountAsChinese) {
         EXPECT_TRUE(Format::isHasChineseChar(text)) << text;
     for (const char* text : {"", "abc", "é\u07ff", "😀", "a\xe7\xa4"}) {
         EXPECT_FALSE(Format::isHasChineseChar(text)) << text;
+    }
+}
+
+TEST_F(DataFormatTest, RuleTextsAreIndentedAndSpacedInTheCallersFont) {
+    const auto font = os::ui::Font::system(20);
+    const auto plain = os::ui::measureText("活动规则\n一", font);
+    const auto styled = os::ui::measureText(Format::attContentText("活动规则\n一"), font);
+    EXPECT_NEAR(styled.width, plain.width + 15, 0.1);
+    EXPECT_NEAR(styled.height, plain.height + 2, 0.1);
+}
+
+TEST_F(DataFormatTest, OnlyABottomInsetMakesABangsScreen) {
+    os::ui::Application::shared().keyWindow();
+    os::ui::Screen::main().setSafeAreaInsets({.top = 20, .left = 44, .right = 44});
+    EXPECT_FALSE(Format::isBangsScreen());
+    os::ui::Screen::main().setSafeAreaInsets({.bottom = 21});
+    EXPECT_TRUE(Format::isBangsScreen());
+}
+
+class ImageSizeTest : public SandboxTest {
+protected:
+    static std::string png() { return os::ui::codec::encodePng({3, 2}); }
+
+    // Both carry one directory of two entries: another tag, then the orientation.
+    static std::string jpegTurned(char orientation) {
+        const auto segment = "\xFF\xE1\0\x2A"s + "Exif\0\0II*\0\x08\0\0\0\x02\0"s +
+                             "\0\x01\x03\0\x01\0\0\0\x07\0\0\0"s + "\x12\x01\x03\0\x01\0\0\0"s + orientation +
+                             "\0\0\0"s;
+        return os::ui::codec::encodeJpeg({3, 2}, 1).insert(20, segment);
+    }
+    static std::string pngTurned(char orientation) {
+        const auto chunk = "\0\0\0\x22"s + "eXIfMM\0*\0\0\0\x08\0\x02"s +
+                           "\x01\0\0\x03\0\0\0\x01\0\x07\0\0"s + "\x01\x12\0\x03\0\0\0\x01\0"s + orientation +
+                           "\0\0"s + "CRC!";
+        return png().insert(33, chunk);
+    }
+};
+
+TEST_F(ImageSizeTest, AQuarterTurnExchangesWidthAndHeight) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        os::Size size;
+    } cases[] = {
+        {"plain", png(), {3, 2}},
+        {"upside down", jpegTurned(3), {3, 2}},
+        {"turned JPEG", jpegTurned(5), {2, 3}},
+        {"turned PNG", pngTurned(8), {2, 3}},
+        {"mirrored PNG", pngTurned(2), {3, 2}},
+        {"no such orientation", jpegTurned(9), {3, 2}},
+        {"no image", "<html>", {}},
+    };
+    for (const auto& [name, bytes, size] : cases) {
+        ASSERT_TRUE(os::files::writeAtomically(dataPath() / "a b.img", bytes));
+        EXPECT_EQ(Format::getImageSizeWithURL("file://" + dataPath().string() + "/a%20b.img"), size) << name;
+    }
+}
+
+TEST_F(ImageSizeTest, AFileCutShortAnywhereIsReadWithinItsBytes) {
+    for (const auto& whole : {jpegTurned(6), pngTurned(6)}) {
+        for (size_t length = 0; length < whole.size(); ++length) {
+            const std::vector<char> cut(whole.begin(), whole.begin() + length);
+            EXPECT_THAT(os::ui::exifOrientation({cut.data(), cut.size()}), testing::AnyOf(1, 6)) << length;
+        }
+    }
+}
+
+TEST_F(ImageSizeTest, OnlyAGoodAnswerCounts) {
+    server.route("/found", sandbox::Response::bytes(png()));
+    server.route("/placeholder", sandbox::Response{.status = 404, .body = png()});
+    EXPECT_EQ(Format::getImageSizeWithURL(server.url("/found")), (os::Size{3, 2}));
+    for (const auto& url : {server.url("/placeholder"), "file:///no/such.png"s, "no address"s, ""s}) {
+        EXPECT_EQ(Format::getImageSizeWithURL(url), os::Size{}) << url;
     }
 }
 

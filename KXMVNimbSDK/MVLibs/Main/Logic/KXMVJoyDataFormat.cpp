@@ -5,8 +5,15 @@
 #include "common/Settings.h"
 #include "os/device/Device.h"
 #include "os/dispatch/Clock.h"
+#include "os/foundation/Files.h"
 #include "os/foundation/Text.h"
+#include "os/net/HttpClient.h"
+#include "os/net/Url.h"
 #include "os/security/Crypto.h"
+#include "os/ui/Application.h"
+#include "os/ui/AttributedText.h"
+#include "os/ui/Exif.h"
+#include "os/ui/ImageCodec.h"
 
 namespace kx {
 namespace {
@@ -143,6 +150,12 @@ constexpr DeviceModel kDeviceModels[] = {
     {"x86_64", "Simulator"},
 };
 
+std::string contentsOf(const os::net::Url& url) {
+    if (url.scheme() == "file") return os::files::read(os::text::percentDecode(url.path())).value_or("");
+    auto response = os::net::HttpClient::sendAndWait({.url = url.text()});
+    return response.ok() ? std::move(response.body) : "";
+}
+
 }  // namespace
 
 bool KXMVJoyDataFormat::isBlankString(const os::Json& value) {
@@ -222,6 +235,24 @@ bool KXMVJoyDataFormat::isHasChineseChar(std::string_view text) {
         text.remove_prefix(length);
     }
     return false;
+}
+
+os::Size KXMVJoyDataFormat::getImageSizeWithURL(std::string_view url) {
+    const auto bytes = contentsOf(os::net::Url(url));
+    const auto [width, height] = os::ui::codec::pixelSize(bytes).value_or(os::Size{});
+    const bool quarterTurn = os::ui::exifOrientation(bytes) >= 5;
+    return quarterTurn ? os::Size{height, width} : os::Size{width, height};
+}
+
+os::ui::AttributedText KXMVJoyDataFormat::attContentText(std::string_view text) {
+    const os::ui::ParagraphStyle rules{
+        .alignment = os::ui::TextAlignment::Left, .lineSpacing = 2, .firstLineIndent = 15};
+    return os::ui::AttributedText(text, {.paragraph = rules});
+}
+
+bool KXMVJoyDataFormat::isBangsScreen() {
+    const auto windows = os::ui::Application::shared().windows();
+    return !windows.empty() && windows.front()->safeAreaInsets().bottom > 0;
 }
 
 }  // namespace kx

@@ -3,7 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "os/foundation/Geometry.h"
 #include "os/foundation/Value.h"
+
+namespace os::ui {
+class AttributedText;
+}
 
 namespace kx {
 
@@ -43,6 +48,14 @@ public:
     static std::string urlEncodeStr(std::string_view text);
     /// Whether some character takes three bytes in UTF-8, as the common Chinese ones do.
     static bool isHasChineseChar(std::string_view text);
+
+    /// The size in pixels, once turned upright, of the image at an http, https or file URL; zero when there
+    /// is none. It waits for the download, so keep web addresses off the main thread.
+    static os::Size getImageSizeWithURL(std::string_view url);
+    /// The text in the paragraph style of rules and tips, without a font or colour.
+    static os::ui::AttributedText attContentText(std::string_view text);
+    /// Whether the first window has a bottom safe-area inset. Main thread only.
+    static bool isBangsScreen();
 };
 
 }  // namespace kx

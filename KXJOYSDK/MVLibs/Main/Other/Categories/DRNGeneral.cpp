@@ -1,10 +1,12 @@
 #include "KXJOYSDK/MVLibs/Main/Other/Categories/DRNGeneral.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "os/foundation/Bundle.h"
 #include "os/foundation/Text.h"
+#include "os/ui/TextLayout.h"
 
 namespace kx {
 namespace {
@@ -135,6 +137,20 @@ size_t drn_unicodeLengthOfString(std::string_view text) {
     // Counted in UTF-16 units, of which a character beyond U+FFFF takes two.
     for (const char32_t c : os::text::codePoints(text)) halves += c < 0x80 ? 1 : c <= 0xFFFF ? 2 : 4;
     return (halves + 1) / 2;
+}
+
+os::Size drn_sizeForFont(std::string_view text, const std::optional<os::ui::Font>& font, os::Size box,
+                         os::ui::LineBreakMode mode) {
+    return os::ui::measureText(text, font.value_or(os::ui::Font::system(12)), box, mode);
+}
+
+double drn_heightForFont(std::string_view text, const std::optional<os::ui::Font>& font, double width) {
+    return drn_sizeForFont(text, font, {width, os::ui::kUnlimited}, os::ui::LineBreakMode::WordWrap).height;
+}
+
+os::Size sizeWithString(std::string_view text, const os::ui::Font& font) {
+    const auto size = os::ui::measureText(text, font);
+    return {std::ceil(size.width), std::ceil(size.height)};
 }
 
 }  // namespace kx

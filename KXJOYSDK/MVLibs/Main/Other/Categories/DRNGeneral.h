@@ -6,7 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "os/foundation/Geometry.h"
 #include "os/foundation/Value.h"
+#include "os/ui/Font.h"
+
+namespace os::ui {
+enum class LineBreakMode;
+}
 
 /// Additions to texts. Each takes its text first and never splits a character.
 namespace kx {
@@ -42,5 +48,14 @@ std::optional<std::string> drn_getStringFromData(const std::vector<uint8_t>& dat
 
 /// The width in Chinese characters, rounded up: two ASCII characters count as one.
 size_t drn_unicodeLengthOfString(std::string_view text);
+
+// Measuring. Main thread only.
+
+/// The size of the text laid out in `box`, not rounded. Without a font, in the system font of 12 points.
+os::Size drn_sizeForFont(std::string_view text, const std::optional<os::ui::Font>& font, os::Size box,
+                         os::ui::LineBreakMode mode);
+double drn_heightForFont(std::string_view text, const std::optional<os::ui::Font>& font, double width);
+/// The size of the text without wrapping, rounded up to whole points.
+os::Size sizeWithString(std::string_view text, const os::ui::Font& font);
 
 }  // namespace kx
