@@ -6,6 +6,18 @@
 
 #include "os/ui/Driver.h"
 
+namespace os {
+
+inline void PrintTo(const Rect& rect, std::ostream* out) {
+    *out << rect.x << ", " << rect.y << ", " << rect.width << ", " << rect.height;
+}
+
+inline void PrintTo(const Point& point, std::ostream* out) {
+    *out << point.x << ", " << point.y;
+}
+
+}  // namespace os
+
 /// For tests that look at the screen.
 namespace kx::test {
 

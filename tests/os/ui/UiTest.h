@@ -6,18 +6,7 @@
 #include "os/ui/Renderer.h"
 #include "os/ui/Screen.h"
 #include "tests/support/AppTest.h"
-
-namespace os {
-
-inline void PrintTo(const Rect& rect, std::ostream* out) {
-    *out << rect.x << ", " << rect.y << ", " << rect.width << ", " << rect.height;
-}
-
-inline void PrintTo(const Point& point, std::ostream* out) {
-    *out << point.x << ", " << point.y;
-}
-
-}  // namespace os
+#include "tests/support/Screens.h"
 
 namespace os::ui {
 
