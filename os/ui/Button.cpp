@@ -25,11 +25,25 @@ void Button::setTitleColor(Color color, ControlState state) {
 }
 
 void Button::setImage(ImagePtr image, ControlState state) {
+    look(state).imageDownload.reset();
     if (update(look(state).image, std::move(image))) setNeedsLayout();
 }
 
 void Button::setBackgroundImage(ImagePtr image, ControlState state) {
+    look(state).backgroundDownload.reset();
     update(look(state).background, std::move(image));
+}
+
+void Button::setImageWithURL(const std::string& url, ControlState state, ImagePtr placeholder) {
+    setImage(std::move(placeholder), state);
+    look(state).imageDownload =
+        ImageDownloader::shared().load(url, [this, state](const ImagePtr& image) { setImage(image, state); });
+}
+
+void Button::setBackgroundImageWithURL(const std::string& url, ControlState state, ImagePtr placeholder) {
+    setBackgroundImage(std::move(placeholder), state);
+    look(state).backgroundDownload = ImageDownloader::shared().load(
+        url, [this, state](const ImagePtr& image) { setBackgroundImage(image, state); });
 }
 
 void Button::setContentAlignment(TextAlignment alignment) {

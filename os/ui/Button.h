@@ -29,6 +29,11 @@ public:
     void setBackgroundImageNamed(std::string_view path, ControlState state = ControlState::Normal) {
         setBackgroundImage(Image::named(path), state);
     }
+    /// See ImageView::setImageWithURL().
+    void setImageWithURL(const std::string& url, ControlState state = ControlState::Normal,
+                         ImagePtr placeholder = nullptr);
+    void setBackgroundImageWithURL(const std::string& url, ControlState state = ControlState::Normal,
+                                   ImagePtr placeholder = nullptr);
     /// The image is shrunk to the button but never enlarged; this says how it fills that room.
     void setImageContentMode(ContentMode mode) { update(imageContentMode_, mode); }
     void setContentAlignment(TextAlignment alignment);
@@ -58,6 +63,7 @@ private:
         std::optional<AttributedText> title;
         std::optional<Color> titleColor;
         ImagePtr image, background;
+        ImageDownloader::Ticket imageDownload, backgroundDownload;
     };
 
     Look& look(ControlState state) { return looks_[static_cast<std::size_t>(state)]; }

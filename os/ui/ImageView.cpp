@@ -20,7 +20,13 @@ ImageView::ImageView(Rect frame, ImagePtr image) : View(frame) {
 }
 
 void ImageView::setImage(ImagePtr image) {
+    download_.reset();
     if (update(image_, std::move(image))) shownSince_ = animationTime();
+}
+
+void ImageView::setImageWithURL(const std::string& url, ImagePtr placeholder) {
+    setImage(std::move(placeholder));
+    download_ = ImageDownloader::shared().load(url, [this](const ImagePtr& image) { setImage(image); });
 }
 
 std::vector<std::string> ImageView::imageNames() const {

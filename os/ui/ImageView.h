@@ -1,5 +1,6 @@
 #pragma once
 
+#include "os/ui/ImageDownloader.h"
 #include "os/ui/View.h"
 
 namespace os::ui {
@@ -18,6 +19,9 @@ public:
     void setImage(ImagePtr image);
     /// See Image::named().
     void setImageNamed(std::string_view path) { setImage(Image::named(path)); }
+    /// Shows the placeholder until the image arrives, and for good if none does. Any later image or
+    /// address takes this one's place, so a reused cell never gets a late picture.
+    void setImageWithURL(const std::string& url, ImagePtr placeholder = nullptr);
     /// Empty without an image.
     std::string imageName() const { return image_ ? image_->name() : ""; }
     ContentMode contentMode() const { return contentMode_; }
@@ -33,6 +37,7 @@ protected:
 
 private:
     ImagePtr image_;
+    ImageDownloader::Ticket download_;
     ContentMode contentMode_ = ContentMode::ScaleToFill;
     double shownSince_ = 0;
 };
