@@ -2,22 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
-#include "os/foundation/Bundle.h"
+#include "KXMVNimbSDK/MVLibs/Main/Logic/SkinFiles.h"
 #include "os/foundation/Text.h"
 #include "os/ui/TextLayout.h"
 
 namespace kx {
 namespace {
-
-namespace fs = std::filesystem;
-
-// The name must end with the resource's, or "img_btn" would find the picture of "img_btn_close".
-bool isSkinOf(const fs::path& file, std::string_view resourceName) {
-    const auto ending = "__" + std::string(resourceName);
-    return file.stem().native().ends_with(ending) || file.native().ends_with(ending);
-}
 
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -45,13 +36,8 @@ std::string drn_getUpdateImageStr(std::string_view imagePath) {
 }
 
 std::string getLocalUpdateImageStr(std::string_view resourceName) {
-    std::error_code walkError, entryError;
-    fs::recursive_directory_iterator entry(os::foundation::Bundle::main().documentsPath(),
-                                           fs::directory_options::skip_permission_denied, walkError);
-    for (; !walkError && entry != fs::end(entry); entry.increment(walkError)) {
-        if (isSkinOf(entry->path(), resourceName) && entry->is_regular_file(entryError)) return entry->path();
-    }
-    return {};
+    const auto files = skins::filesOf(resourceName);
+    return files.empty() ? "" : files.front().string();
 }
 
 std::string drn_trim(std::string_view text) {
