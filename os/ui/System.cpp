@@ -14,7 +14,7 @@ constexpr std::size_t kRememberedSounds = 64;
 
 struct State {
     URLHandler open, canOpen;
-    std::function<void()> exit;
+    std::function<void(int)> exit;
     std::function<void(const std::string&)> copy;
     std::string pasteboard;
     std::vector<std::string> sounds;
@@ -72,13 +72,13 @@ bool openURL(const std::string& url) {
     return false;
 }
 
-void setExitHandler(std::function<void()> handler) {
+void setExitHandler(std::function<void(int)> handler) {
     write(&State::exit, std::move(handler));
 }
 
-void exitApp() {
-    if (const auto handler = read(&State::exit)) return handler();
-    std::exit(0);
+void exitApp(int status) {
+    if (const auto handler = read(&State::exit)) return handler(status);
+    std::exit(status);
 }
 
 void setPasteboardHandler(std::function<void(const std::string&)> handler) {

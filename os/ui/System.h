@@ -17,9 +17,9 @@ bool canOpenURL(const std::string& url);
 /// False when nothing was opened. A text that is no address never reaches the handler.
 bool openURL(const std::string& url);
 
-/// Lets the game shut down in its own way; without a handler exitApp() calls std::exit(0).
-void setExitHandler(std::function<void()> handler);
-void exitApp();
+/// Lets the game shut down in its own way; without a handler exitApp() calls std::exit.
+void setExitHandler(std::function<void(int status)> handler);
+void exitApp(int status);
 
 /// Tells the game of every copied text, for the desktop's clipboard.
 void setPasteboardHandler(std::function<void(const std::string& text)> handler);

@@ -44,8 +44,8 @@ AppTest::AppTest() {
         [this](std::string_view line) { log_.with([&](auto& lines) { lines.emplace_back(line); }); });
     os::dispatch::setCrashHandler(
         [this](const auto& crash) { crashes_.with([&](auto& crashes) { crashes.push_back(crash); }); });
-    // The default, exit(0), would pass for a test that succeeded.
-    os::ui::system::setExitHandler([] { ADD_FAILURE() << "the app was asked to exit"; });
+    // Exiting with status 0 would pass for a test that succeeded.
+    os::ui::system::setExitHandler([](int) { ADD_FAILURE() << "the app was asked to exit"; });
     hudObserver_ = os::foundation::NotificationCenter::defaultCenter().addObserver(
         os::ui::ProgressHUD::kDidShowNotification,
         [this](const auto& note) { hudMessages_.push_back(os::textOf(note.userInfo, "status")); });

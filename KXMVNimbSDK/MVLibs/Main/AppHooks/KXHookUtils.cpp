@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/Settings.h"
+#include "KXMVNimbSDK/MVLibs/Main/Logic/KXOrientationMask.h"
 #include "libKXMVNimbChannel/libKXMVNimbChannel.h"
 #include "os/foundation/Log.h"
 #include "os/foundation/Text.h"
@@ -16,9 +16,6 @@ using os::runtime::Class;
 using os::runtime::Selector;
 using os::ui::Application;
 using Bridge = libKXMVNimbChannel;
-
-constexpr unsigned kPortraitMask = 2;
-constexpr unsigned kLandscapeMask = 24;
 
 std::string capitalized(std::string_view word) {
     return word.empty() ? std::string() : os::text::uppercase(word.substr(0, 1)).append(word.substr(1));
@@ -84,8 +81,7 @@ unsigned orientationMask(Application& application, os::ui::Window* window) {
         return Bridge::sharedInstance().supportedInterfaceOrientationsForWindow(application, window);
     }
 
-    const auto isLandscape = settings::text("isLandscape");
-    if (!os::isBlank(isLandscape)) return isLandscape == "1" ? kLandscapeMask : kPortraitMask;
+    if (const auto mask = configuredOrientationMask()) return *mask;
 
     using enum os::ui::Orientation;
     const auto orientation = application.statusBarOrientation();

@@ -1,0 +1,199 @@
+#include <cstdlib>
+#include <ctime>
+
+#include "KXMVNimbSDK/MVLibs/Main/DeviceId/SKXMVUUID.h"
+#include "os/foundation/UserDefaults.h"
+#include "os/ui/System.h"
+#include "os/ui/TextView.h"
+#include "tests/KXMVNimbSDK/Road/RoadTest.h"
+
+namespace kx::test {
+namespace {
+
+using namespace testing;
+using os::Json;
+using sandbox::Fault;
+using sandbox::Response;
+namespace driver = os::ui::driver;
+
+constexpr char kConsentTitle[] = "用户协议与隐私政策";
+constexpr char kAltTitle[] = "选择小号，进入游戏！";
+
+class Login : public RoadTest {
+protected:
+    std::vector<Heard> logInAgain() {
+        advance(3s);
+        core.kxmv_nimbLoginStart();
+        return heard();
+    }
+};
+
+TEST_F(Login, GoesThroughConsentTheChannelAndThePlatform) {
+    configure({{"privacy", 1}});
+    launch();
+    core.kxmv_nimbLoginStart();
+    settle();
+    EXPECT_TRUE(shows(kConsentTitle));
+    EXPECT_THAT(channel.calls("login"), IsEmpty());
+
+    tap("同意");
+    advance(0.5s);
+    EXPECT_EQ(os::foundation::UserDefaults().get("kKXMVServiceShow"), "1");
+    const auto request = lastRequest("/login/index");
+    const auto account = channel.account();
+    EXPECT_EQ(request.fields, (sandbox::Fields{{"game_id", "1001"},
+                                               {"token", account.token},
+                                               {"platform_id", "40061"},
+                                               {"uid", account.uid},
+                                               {"channel_code", account.loginTime},
+                                               {"os_type", "2"}}));
+
+    auto calls = heard();
+    ASSERT_THAT(calls, SizeIs(1));
+    EXPECT_EQ(calls[0].value.erase("birthday"), 1u);
+    EXPECT_EQ(calls[0], (Heard{"login",
+                               {{"channel_id", "40061"},
+                                {"super_user_id", "100002"},
+                                {"token", request.answer["data"]["token"]},
+                                {"auth", "1"}}}));
+    EXPECT_EQ(core.loginResponse(), request.answer);
+
+    EXPECT_THAT(logInAgain(), SizeIs(1)) << "consent is asked for only once";
+}
+
+TEST_F(Login, TheConsentLinksOpenThePagesAndRefusingEndsTheApp) {
+    std::optional<int> exitStatus;
+    os::ui::system::setExitHandler([&](int status) { exitStatus = status; });
+    configure({{"privacy", "1"}});
+    launch();
+    configure({{"game_id", "10&01"}});
+    core.kxmv_nimbLoginStart();
+
+    for (const auto* link : {"用户隐私政策", "用户服务协议"}) {
+        EXPECT_TRUE(driver::tapWords(driver::find<os::ui::TextView>(), link));
+    }
+    const auto page = server.url("/gamePrivacy/privacy.html?gameId=10%2601&platformId=40061&type=");
+    EXPECT_THAT(openedUrls, IsSupersetOf({page + "1", page + "2"}));
+
+    tap("不同意");
+    EXPECT_EQ(exitStatus, 1);
+    EXPECT_TRUE(os::foundation::UserDefaults::standard().get("kKXMVServiceShow").is_null());
+    EXPECT_THAT(channel.calls("login"), IsEmpty());
+}
+
+TEST_F(Login, TheBirthdayIsALocalCalendarDate) {
+    using namespace std::chrono;
+    setenv("TZ", "CST-8", 1);
+    tzset();
+    launch();
+    const std::pair<sys_seconds, const char*> cases[] = {
+        {sys_days(2026y / March / 1), "2006-12-31"},
+        {sys_days(2026y / June / 14) + 17h, "2007-04-14"},  // already the 15th in that zone
+        {sys_days(2026y / April / 30), "2007-02-27"},       // February has no 30th
+    };
+    for (const auto& [now, birthday] : cases) {
+        clock.setWallTime(now);
+        EXPECT_EQ(logInAgain().at(0).value["birthday"], birthday);
+    }
+}
+
+TEST_F(Login, NeedsAUserAndATokenOfSixCharacters) {
+    launch();
+    channel.setAccount({.loginTime = " "});
+    const std::pair<Json, size_t> cases[] = {
+        {{{"super_user_id", 123}, {"token", "abcdef"}}, 1},
+        {{{"super_user_id", 123}, {"token", "abcde"}}, 0},
+        {{{"super_user_id", 123}, {"token", "令牌令牌"}}, 0},
+        {{{"token", "abcdef"}}, 0},
+        {{{"super_user_id", 123}}, 0},
+    };
+    for (const auto& [data, callbacks] : cases) {
+        server.route("/login/index", Response::success(data));
+        EXPECT_THAT(logInAgain(), SizeIs(callbacks)) << data;
+    }
+    EXPECT_EQ(core.super_user_id(), "123");
+    EXPECT_THAT(lastRequest("/login/index").fields, Contains(Pair("channel_code", "")));
+}
+
+TEST_F(Login, ARefusalOffersTheDeviceCodeAndALostAnswerShowsNothing) {
+    launch();
+    server.inject("/login/index", Fault::drop(), 1);
+    EXPECT_THAT(logInAgain(), IsEmpty());
+    EXPECT_THAT(driver::texts(), IsEmpty());
+
+    server.inject("/login/index", Fault::refusal("设备已封禁", 500));
+    EXPECT_THAT(logInAgain(), IsEmpty());
+    EXPECT_THAT(driver::texts(), UnorderedElementsAre("设备已封禁", "复制设备码", "取消"));
+    EXPECT_EQ(core.loginResponse()["code"], 500);
+    EXPECT_EQ(core.super_user_id(), "");
+
+    tap("复制设备码");
+    EXPECT_EQ(os::ui::system::pasteboardText(), SKXMVUUID::uuidForDevice());
+    EXPECT_THAT(driver::texts(), IsEmpty());
+}
+
+TEST_F(Login, ARepeatWithinThreeSecondsIsIgnoredUnlessTheFirstFoundNoNetwork) {
+    launch();
+    os::net::Reachability::shared().setReachable(false);
+    core.kxmv_nimbLoginStart();
+    EXPECT_THAT(heard(), IsEmpty());
+    EXPECT_TRUE(shows("游戏无网络，请退出重试"));
+
+    os::net::Reachability::shared().setReachable(true);
+    for (const auto& [pause, callbacks] : {std::pair(0ms, 1), std::pair(2999ms, 0), std::pair(1ms, 1)}) {
+        advance(pause);
+        core.kxmv_nimbLoginWithGameId("unused");
+        EXPECT_THAT(heard(), SizeIs(callbacks)) << pause.count();
+    }
+}
+
+TEST_F(Login, BeforeASuccessfulInitOnlyTheInitIsSentAndItShowsNoNotice) {
+    server.inject("/init", Fault::refusal("维护中", 500), 1);
+    server.patchFixture("init", {{"notice_data", {{"notice_title", "公告"}}}});
+    launch();
+
+    EXPECT_THAT(logInAgain(), IsEmpty());
+    EXPECT_EQ(requestedPaths().at(0), "/init");
+    EXPECT_THAT(channel.calls("login"), IsEmpty());
+    EXPECT_FALSE(shows("公告"));
+    EXPECT_THAT(logInAgain(), SizeIs(1));
+}
+
+TEST_F(Login, AChannelStartWithoutAResultCodeIsNoStart) {
+    channel.answer(tavex::Request::start, tavex::kNoCode);
+    launch();
+    channel.answer(tavex::Request::start, tavex::kSuccess);
+    EXPECT_THAT(logInAgain(), IsEmpty());
+    EXPECT_THAT(logInAgain(), SizeIs(1));
+}
+
+TEST_F(Login, TheStoredSwitchLeadsToTheAltAccountsInsteadOfTheChannel) {
+    server.patchFixture("init", {{"extend_status", 1}, {"notice_data", {{"notice_title", "公告"}}}});
+    launch();
+    EXPECT_EQ(core.extend_status(), "1");
+    EXPECT_THAT(driver::texts(), IsEmpty());
+
+    EXPECT_THAT(logInAgain(), IsEmpty());
+    const auto row = driver::findText("2.听雨 区服：白虎二区");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(driver::tapText("进入游戏", os::ui::shared(row->superview())));
+    const auto login = heard().at(0).value;
+    EXPECT_EQ(login["super_user_id"], "200002");
+    EXPECT_EQ(login["token"], "alt-token-2");
+    EXPECT_EQ(core.super_user_id(), "200002");
+    EXPECT_FALSE(shows(kAltTitle));
+    EXPECT_THAT(channel.calls("login"), IsEmpty());
+    EXPECT_TRUE(core.loginResponse().is_null());
+}
+
+TEST_F(Login, TheSwitchInsideALoginOpensTheListAtOnceAndIsNotStored) {
+    server.inject("/init", Fault::refusal("维护中", 500), 1);
+    server.patchFixture("init", {{"extend_status", "1"}});
+    launch();
+    logInAgain();
+    EXPECT_TRUE(shows(kAltTitle));
+    EXPECT_EQ(core.extend_status(), "");
+}
+
+}  // namespace
+}  // namespace kx::test

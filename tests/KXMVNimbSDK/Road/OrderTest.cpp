@@ -1,0 +1,207 @@
+#include "KXMVNimbSDK/MVLibs/Main/PopView/KXMVPayView.h"
+#include "tests/KXMVNimbSDK/Road/RoadTest.h"
+
+namespace kx::test {
+namespace {
+
+using namespace testing;
+using os::Json;
+using sandbox::Fault;
+using sandbox::Response;
+namespace driver = os::ui::driver;
+
+constexpr char kChooser[] = "选择客户端支付回调";
+
+class Orders : public RoadTest {
+protected:
+    /// The platform's id of the order.
+    std::string place(const std::string& number) {
+        advance(1s);
+        core.kxmv_superOrder(order(number));
+        settle();
+        return core.payModel().value().superOrderID;
+    }
+
+    /// The listener's call and then the props center's notification.
+    static std::vector<Heard> outcome(const std::string& name, const std::string& orderId,
+                                      const std::string& cpOrder) {
+        const auto* notification = name == "paid"     ? KXPROPSPAYSUCCESSNotification
+                                   : name == "failed" ? KXPROPSPAYFAILNotification
+                                                      : KXPROPSPAYCANCELNotification;
+        return {{name, {{"order_id", orderId}, {"cpOrder", cpOrder}}}, {notification, nullptr}};
+    }
+
+    void comeBackAndClaimToHavePaid() {
+        app.setState(os::ui::Application::State::Background);
+        app.setState(os::ui::Application::State::Active);
+        tap("已支付");
+    }
+};
+
+TEST_F(Orders, AnOrderIsSignedAndHandedToTheChannelUnderThePlatformsId) {
+    reportRole();
+    auto fromProps = order();
+    fromProps.update({{"package", "com.other"}, {"role_id", "other"}, {"super_user_id", "other"}});
+    props.delegate()->props_order(fromProps.dump(2));
+    EXPECT_EQ(heard(), outcome("paid", "900002", "cp-order-1"));
+
+    auto request = lastRequest("/order/index");
+    EXPECT_EQ(request.fields.erase("random") + request.fields.erase("sign"), 2u);
+    EXPECT_EQ(request.fields, (sandbox::Fields{{"good_id", "gold-pack"},
+                                               {"good_name", "60元宝"},
+                                               {"platform_id", "40061"},
+                                               {"game_id", "1001"},
+                                               {"game_order_sn", "cp-order-1"},
+                                               {"package", kBundleIdentifier},
+                                               {"super_user_id", "100002"},
+                                               {"power_value", "8800"},
+                                               {"money", "6"},
+                                               {"service_id", "12"},
+                                               {"service_name", "青龙&一区"},
+                                               {"role_id", "game-role-7"},
+                                               {"role_name", "雪见"},
+                                               {"remark", ""},
+                                               {"os_type", "2"}}));
+    const auto payment = channel.calls("payOrderInfo").at(0).arguments;
+    EXPECT_EQ(payment["orderInfo"]["cpOrderID"], "900002");
+    EXPECT_EQ(payment["orderInfo"]["amount"], 6);
+    EXPECT_EQ(payment["roleInfo"]["gameRoleID"], "500002");
+}
+
+TEST_F(Orders, EachResultIsReportedAgainstItsOwnOrderHoweverLate) {
+    reportRole();
+    channel.hold(tavex::Request::payment);
+    const auto first = place("cp-order-1"), second = place("cp-order-2"), third = place("cp-order-3"),
+               fourth = place("cp-order-4");
+    EXPECT_THAT(heard(), IsEmpty());
+
+    channel.deliverPayment(second, tavex::kPayFailed);
+    EXPECT_EQ(heard(), outcome("failed", second, "cp-order-2"));
+    channel.deliverPayment(first);
+    EXPECT_EQ(heard(), outcome("paid", first, "cp-order-1"));
+    channel.deliverPayment(third, tavex::kNoCode);
+    EXPECT_THAT(heard(), IsEmpty());
+
+    server.inject("/order/index", Fault::refusal("限购", 500));
+    place("cp-order-5");
+    heard();
+    channel.post(tavex::kTaVexSDKNotiRecharge, {{tavex::kTaVexSDKKeyError, tavex::kPayCancelled}});
+    EXPECT_EQ(heard(), outcome("cancelled", fourth, "cp-order-4")) << "unnamed: the last one the channel got";
+
+    core.kxmv_logout();
+    heard();
+    channel.deliverPayment(fourth, tavex::kPayCancelled);
+    EXPECT_EQ(heard(), outcome("cancelled", "", ""));
+}
+
+TEST_F(Orders, AnOrderThatIsRefusedOrGetsNoIdFailsWithoutAPayment) {
+    reportRole();
+    for (const auto& answer : {Response::refusal("商品已下架", 500), Response::success()}) {
+        server.route("/order/index", answer);
+        place("cp-order-1");
+        EXPECT_EQ(heard(), outcome("failed", "", "cp-order-1"));
+    }
+    server.inject("/order/index", Fault::drop());
+    place("cp-order-2");
+    EXPECT_THAT(heard(), IsEmpty());
+    EXPECT_THAT(hudMessages(), ElementsAre("商品已下架", "服务器异常！"));
+    EXPECT_THAT(channel.calls("payOrderInfo"), IsEmpty());
+}
+
+TEST_F(Orders, NeedARoleReport) {
+    logIn();
+    core.kxmv_superOrder(order());
+    EXPECT_THAT(heard(), IsEmpty());
+    EXPECT_THAT(hudMessages(), ElementsAre("role_id为空"));
+    EXPECT_THAT(requestedPaths(), IsEmpty());
+}
+
+TEST_F(Orders, OnlyAnOrderThatWasSentHoldsTheNextOneBackForASecond) {
+    reportRole();
+    core.kxmv_superOrder(order(""));
+    core.kxmv_superOrder(order("cp-order-1"));
+    advance(999ms);
+    core.kxmv_superOrder(order("cp-order-2"));
+    advance(1ms);
+    core.kxmv_superOrder(order("cp-order-3"));
+    settle();
+
+    EXPECT_THAT(hudMessages(), ElementsAre("订单号为空"));
+    const auto sent = server.requests("/order/index");
+    ASSERT_THAT(sent, SizeIs(2));
+    EXPECT_EQ(sent[1].field("game_order_sn"), "cp-order-3");
+}
+
+TEST_F(Orders, OnTheTestPlatformTheChooserDecidesAndOnlySuccessSends) {
+    reportRole();
+    core.setPlatform_id("1");
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"pay Fail", "failed", ""}, {"取消", "cancelled", ""}, {"pay Success", "paid", "900002"}};
+    for (const auto& [button, name, orderId] : cases) {
+        core.kxmv_superOrder(order());
+        settle();
+        EXPECT_TRUE(shows(kChooser));
+        EXPECT_NE(app.keyWindow(), app.delegateWindow());
+        EXPECT_THAT(requestedPaths(), IsEmpty());
+
+        tap(button);
+        EXPECT_EQ(heard(), outcome(name, orderId, "cp-order-1"));
+        EXPECT_THAT(app.windows(), ElementsAre(app.delegateWindow()));
+    }
+    EXPECT_THAT(requestedPaths(), ElementsAre("/order/index"));
+    EXPECT_FALSE(core.isTestSuccess());
+}
+
+TEST_F(Orders, AnUnusedTestPassOutlivesOnlyTheChannelsLogout) {
+    reportRole();
+    core.setPlatform_id("1");
+    for (int i = 0; i < 2; ++i) {  // the guard stops the second order
+        core.kxmv_superOrder(order());
+        tap("pay Success");
+    }
+    channel.logOutOnItsOwn();
+    settle();
+    EXPECT_TRUE(core.isTestSuccess());
+    core.kxmv_logout();
+    EXPECT_FALSE(core.isTestSuccess());
+    settle();
+}
+
+TEST_F(Orders, TheWebSheetReportsWhatTheOrderCheckFinds) {
+    reportRole();
+    server.patchFixture("payment", {{"extend_status", 1}});
+    for (const bool paid : {true, false}) {
+        const auto id = place("cp-order-1");
+        const auto sheet = driver::find<KXMVPayView>();
+        ASSERT_TRUE(sheet && shows("60元宝") && shows("6元"));
+        EXPECT_TRUE(driver::tap(driver::findAll<os::ui::ImageView>(sheet).at(0)));
+        settle();
+        EXPECT_EQ(lastRequest("/pay/index").field("order_id"), id);
+        EXPECT_THAT(std::exchange(openedUrls, {}), ElementsAre(StartsWith("weixin://")));
+
+        server.setOrderPaid(id, paid);
+        comeBackAndClaimToHavePaid();
+        EXPECT_EQ(heard(), outcome(paid ? "paid" : "failed", id, "cp-order-1"));
+        EXPECT_FALSE(driver::find<KXMVPayView>());
+    }
+    EXPECT_THAT(channel.calls("payOrderInfo"), IsEmpty());
+}
+
+TEST_F(Orders, AWebPaymentKeepsItsOrderAndHasOneOutcomeDespiteALostCheck) {
+    reportRole();
+    server.patchFixture("payment", {{"extend_status", "1"}});
+    const auto id = place("cp-order-1");
+    server.patchFixture("payment", {{"extend_status", "2"}});
+    const auto other = place("cp-order-2");
+    EXPECT_EQ(heard(), outcome("paid", other, "cp-order-2"));
+
+    server.setOrderPaid(id);
+    server.inject("/checkorder/index", Fault::status(500), 1);
+    comeBackAndClaimToHavePaid();
+    EXPECT_THAT(heard(), IsEmpty());
+    comeBackAndClaimToHavePaid();
+    EXPECT_EQ(heard(), outcome("paid", id, "cp-order-1"));
+}
+
+}  // namespace
+}  // namespace kx::test
