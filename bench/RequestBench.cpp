@@ -1,15 +1,11 @@
 #include <benchmark/benchmark.h>
-#include <curl/curl.h>
 
 #include <future>
 
 #include "KXMVNimbSDK/MVLibs/Main/Logic/KXMVJoyDataFormat.h"
 #include "KXMVNimbSDK/MVLibs/Main/Logic/SKXMVNetworkManager.h"
+#include "bench/SandboxApp.h"
 #include "common/Settings.h"
-#include "os/foundation/Bundle.h"
-#include "os/foundation/Files.h"
-#include "os/foundation/PropertyList.h"
-#include "sandbox/Sandbox.h"
 
 namespace {
 
@@ -40,69 +36,10 @@ bool postThroughLayer(const std::string& url) {
     return result.get();
 }
 
-/// The least a POST can cost: a ready-made body on a kept connection, on the calling thread.
-class PlainPost {
-public:
-    PlainPost(const std::string& url, const std::string& body) {
-        curl_easy_setopt(curl_.get(), CURLOPT_URL, url.c_str());
-        curl_easy_setopt(curl_.get(), CURLOPT_PROXY, "");
-        curl_easy_setopt(curl_.get(), CURLOPT_COPYPOSTFIELDS, body.c_str());
-        curl_easy_setopt(curl_.get(), CURLOPT_WRITEDATA, &answer_);
-        curl_easy_setopt(
-            curl_.get(), CURLOPT_WRITEFUNCTION, +[](char* bytes, size_t, size_t size, void* answer) {
-                static_cast<std::string*>(answer)->append(bytes, size);
-                return size;
-            });
-    }
-
-    void addHeader(const std::string& line) {
-        headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
-        curl_easy_setopt(curl_.get(), CURLOPT_HTTPHEADER, headers_.get());
-    }
-
-    const std::string& perform() {
-        answer_.clear();
-        curl_easy_perform(curl_.get());
-        return answer_;
-    }
-
-private:
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, void (*)(CURL*)> curl_{curl_easy_init(), curl_easy_cleanup};
-    std::string answer_;
-};
-
-// A role report through the request layer (signing, headers, threads, parsing) against the same bytes
-// through bare libcurl. The two take turns, so that a busy machine weighs on both.
+// A role report through the request layer: signing, headers, threads and parsing.
 void SignedPostAgainstPlainCurl(benchmark::State& state) {
-    sandbox::Sandbox server;
-    const os::files::TemporaryFolder app;
-    os::foundation::Bundle::main().setPath(app.path());
-    os::foundation::Bundle::main().setDataPath(app.path());
-    os::files::writeAtomically(app.path() / kx::settings::kFileName,
-                               os::foundation::serializePropertyList(server.clientSettings()));
-
-    const auto url = server.url("/role/index");
-    if (!postThroughLayer(url)) return state.SkipWithError("the sandbox refused the request");
-    const auto sample = server.requests().back();
-    server.setRecording(false);
-    PlainPost plain(url, sample.body);
-    for (const auto& [name, value] : sample.headers) plain.addHeader(name + ": " + value);
-
-    using Clock = std::chrono::steady_clock;
-    std::chrono::duration<double, std::micro> layerTime{}, plainTime{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        const bool accepted = postThroughLayer(url);
-        const auto between = Clock::now();
-        const auto& answer = plain.perform();
-        plainTime += Clock::now() - between;
-        layerTime += between - start;
-        if (!accepted || !isAccepted(os::parseJson(answer))) return state.SkipWithError("a request failed");
-    }
-    state.counters["layer_us"] = {layerTime.count(), benchmark::Counter::kAvgIterations};
-    state.counters["curl_us"] = {plainTime.count(), benchmark::Counter::kAvgIterations};
-    state.counters["ratio"] = layerTime / plainTime;
+    bench::SandboxApp app;
+    app.compareWithPlainCurl(state, [url = app.server.url("/role/index")] { return postThroughLayer(url); });
 }
 BENCHMARK(SignedPostAgainstPlainCurl)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

@@ -1,0 +1,74 @@
+#include "demo/Game.h"
+
+#include <cstdio>
+
+#include "os/ui/System.h"
+
+namespace demo {
+namespace {
+
+constexpr char kServerId[] = "1";
+constexpr char kServerName[] = "青龙一区";
+
+}  // namespace
+
+void Game::launch() {
+    os::ui::Screen::main().setSize({667, 375});
+    // A real game hands these to the desktop, with xdg-open or SDL_OpenURL.
+    os::ui::system::setURLHandlers(
+        [](const std::string& url) { return std::printf("  open      %s\n", url.c_str()) > 0; },
+        [](const std::string&) { return true; });
+
+    sdk_.didFinishLaunchingWithOptions(app_);
+    sdk_.kxmv_setStartLoginListener(weak_from_this());
+}
+
+void Game::kxmv_NimbGetChannelLoginCallBack(const os::Json& login) {
+    auto printable = login;
+    printable["token"] = "(for the game's own server)";
+    print(__func__, printable);
+    sdk_.kxmv_canEnterGameWithServiceID(kServerId, kServerName);
+}
+
+void Game::canEnterListenCallBack(const std::string& mayEnter) {
+    print(__func__, mayEnter);
+    if (mayEnter != "1") return;
+    // This callback comes on a background thread.
+    os::dispatch::mainQueue().async([&sdk = sdk_] {
+        sdk.kxmv_superRoleUpdate({{"role_id", "hero-1"},
+                                  {"role_name", "云游侠"},
+                                  {"role_level", 30},
+                                  {"service_id", kServerId},
+                                  {"service_name", kServerName},
+                                  {"role_type", "enterserver"}});
+    });
+}
+
+void Game::buy(const std::string& goodName, int yuan) {
+    sdk_.kxmv_superOrder({{"good_id", "gold-" + std::to_string(yuan)},
+                          {"good_name", goodName},
+                          {"money", yuan},
+                          {"game_order_sn", "demo-order-" + std::to_string(++orders_)}});
+}
+
+void Game::leaveAndComeBack() {
+    using State = os::ui::Application::State;
+    sdk_.applicationWillResignActive(app_);
+    sdk_.applicationDidEnterBackground(app_);
+    app_.setState(State::Background);
+
+    sdk_.applicationWillEnterForeground(app_);
+    sdk_.applicationDidBecomeActive(app_);
+    app_.setState(State::Active);
+}
+
+void Game::print(const std::string& callback, const os::Json& argument) {
+    std::printf("  callback  %s %s\n", callback.c_str(), os::jsonText(argument).c_str());
+    callbacks_.with([&](auto& callbacks) { callbacks.push_back(callback); });
+}
+
+bool Game::heard(const std::string& callback) {
+    return callbacks_.with([&](auto& callbacks) { return std::erase(callbacks, callback) > 0; });
+}
+
+}  // namespace demo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "demo/Game.h"
+#include "sandbox/Sandbox.h"
+
+namespace demo {
+
+/// Plays the player: walks the game from launch to logout and takes a picture of every screen.
+/// Throws std::runtime_error at the first step that does not go as it should.
+class Tour {
+public:
+    /// `server` is null for a sandbox in another process, whose answers the tour cannot change.
+    /// With a `clock` the pauses take no time.
+    Tour(std::filesystem::path pictures, sandbox::Sandbox* server, os::dispatch::ManualClock* clock)
+        : pictures_(std::move(pictures)), server_(server), clock_(clock) {}
+
+    void run();
+
+private:
+    void startUp();
+    void logIn();
+    void payThroughTheChannel();
+    void payThroughTheWebSheet();
+    void payOnTheTestPlatform();
+
+    void pause(os::dispatch::Seconds duration);
+    void picture(const std::string& name);
+    void tap(const os::ui::ViewPtr& view, const std::string& what);
+    void tap(const std::string& text);
+    void expect(const std::string& callback);
+
+    const std::filesystem::path pictures_;
+    sandbox::Sandbox* const server_;
+    os::dispatch::ManualClock* const clock_;
+    const std::shared_ptr<Game> game_ = std::make_shared<Game>();
+    int pictureCount_ = 0;
+};
+
+}  // namespace demo
