@@ -31,9 +31,8 @@ protected:
 TEST_F(Login, GoesThroughConsentTheChannelAndThePlatform) {
     configure({{"privacy", 1}});
     launch();
-    core.kxmv_nimbLoginStart();
-    settle();
-    EXPECT_TRUE(shows(kConsentTitle));
+    for (int attempt = 0; attempt < 2; ++attempt) logInAgain();
+    EXPECT_THAT(driver::texts(), Contains(kConsentTitle).Times(1));
     EXPECT_THAT(channel.calls("login"), IsEmpty());
 
     tap("同意");

@@ -272,6 +272,9 @@ void MVLCoreEntity::platformLogin() {
         return startChannelLogin();
     }
 
+    // A game that tries again while the player is still reading must not get a second dialog.
+    if (!Application::shared().delegateWindow()->subviewsOfType<KXUserProtocolAlerView>().empty()) return;
+
     const auto agree = [startChannelLogin] {
         UserDefaults::standard().set(kConsentKey, "1");
         UserDefaults::standard().synchronize();
