@@ -143,7 +143,7 @@ TEST_F(Launch, AListedPlatformGetsTheNoticeInsideTheSafeAreaAndASecondHold) {
 }
 
 TEST_F(Launch, WithoutItsImageThereIsNoNotice) {
-    std::filesystem::remove(bundlePath() / "KXJOYSDK.bundle");
+    std::filesystem::remove_all(bundlePath() / "KXJOYSDK.bundle");
     KXLaunchScreen::hold("208");
     EXPECT_FALSE(app.hitTest({5, 5}));
 }
