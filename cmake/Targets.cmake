@@ -21,6 +21,6 @@ function(kx_configure_target target)
 endfunction()
 
 function(kx_add_library target)
-    add_library(${target} STATIC ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    add_library(${target} STATIC)
     kx_configure_target(${target} ${ARGN})
 endfunction()
