@@ -37,7 +37,8 @@ public:
     /// Calls `completion` exactly once, on `queue`.
     static HttpTask send(HttpRequest request, const dispatch::Queue& queue, Completion completion);
 
-    /// Blocks until the transfer has ended. Not for the main thread.
+    /// Blocks until the transfer has ended. Not for the main thread. A blocked worker is missing to the
+    /// queues and holds up ManualClock::advance, so prefer `send`.
     static HttpResponse sendAndWait(HttpRequest request);
 };
 

@@ -13,7 +13,6 @@
 #include <boost/beast/websocket.hpp>
 #include <cstdlib>
 #include <deque>
-#include <variant>
 
 #include "os/dispatch/Timer.h"
 #include "os/net/NetworkThread.h"
@@ -67,8 +66,11 @@ bool breaksProtocol(error_code error) {
 /// Apart from its public calls, it lives on the socket thread.
 class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
 public:
-    struct Ping {};
-    using Frame = std::variant<std::string, Ping, websocket::close_reason>;
+    struct Frame {
+        enum class Kind { text, ping, close } kind;
+        std::string text;
+        uint16_t closeCode = 0;
+    };
 
     Connection(std::string_view url, std::weak_ptr<const Events> events)
         : url_(Url::encode(url)), events_(std::move(events)) {}
@@ -91,7 +93,7 @@ public:
             post([this] { endUncleanly(); });
         } else if (advance(ReadyState::open, ReadyState::closing)) {
             post([this, code] {
-                enqueue(websocket::close_reason(code));
+                enqueue({.kind = Frame::Kind::close, .closeCode = code});
                 awaitServer(kCloseTimeout);
             });
         }
@@ -219,14 +221,14 @@ private:
             writeNext();
         });
         const auto& frame = outgoing_.front().frame;
-        if (const auto* text = std::get_if<std::string>(&frame)) {
-            stream_.async_write(asio::buffer(*text), std::move(written));
-        } else if (const auto* reason = std::get_if<websocket::close_reason>(&frame)) {
+        if (frame.kind == Frame::Kind::text) {
+            stream_.async_write(asio::buffer(frame.text), std::move(written));
+        } else if (frame.kind == Frame::Kind::close) {
             closeSent_ = true;
-            stream_.async_close(*reason, then([this](error_code error) {
-                if (!error) closeAgreed_ = true;
-                endClosed();
-            }));
+            stream_.async_close(frame.closeCode, then([this](error_code error) {
+                                    if (!error) closeAgreed_ = true;
+                                    endClosed();
+                                }));
         } else {
             stream_.async_ping({}, std::move(written));
         }
@@ -286,11 +288,11 @@ WebSocket::ReadyState WebSocket::readyState() const {
 }
 
 bool WebSocket::send(std::string text) {
-    return connection_->send(std::move(text));
+    return connection_->send({Connection::Frame::Kind::text, std::move(text)});
 }
 
 bool WebSocket::ping() {
-    return connection_->send(Connection::Ping{});
+    return connection_->send({Connection::Frame::Kind::ping});
 }
 
 void WebSocket::close(uint16_t code) {

@@ -141,7 +141,7 @@ TEST_F(HttpClientTest, BlockedWorkersStillTimeOut) {
         });
     }
     awaitRequest("/stalled", kEveryWorker);
-    clock.advance(5s);
+    dispatch::sleep(5s);  // moves the manual clock; `advance` would first wait for the workers
     settle();
     EXPECT_EQ(timedOut, kEveryWorker);
 }
