@@ -5,11 +5,11 @@
 #include "os/foundation/Text.h"
 #include "os/ui/Application.h"
 #include "os/ui/Driver.h"
-#include "os/ui/Renderer.h"
 #include "os/ui/Screen.h"
 #include "os/ui/System.h"
 #include "os/web/PageDriver.h"
 #include "tests/support/SandboxTest.h"
+#include "tests/support/Screens.h"
 
 namespace kx {
 namespace {
@@ -86,23 +86,17 @@ protected:
 };
 
 TEST_F(KXMVPayViewTest, ShowsTheOrderInBothOrientations) {
-    const auto pictures = test::buildDir() / "pictures";
-    std::filesystem::create_directories(pictures);
-    const struct {
-        std::string name;
-        os::Size screen;
-    } cases[] = {{"landscape", {896, 414}}, {"portrait", {414, 896}}};
-    for (const auto& [name, screen] : cases) {
-        SCOPED_TRACE(name);
+    for (const os::Size screen : {os::Size{896, 414}, os::Size{414, 896}}) {
+        SCOPED_TRACE(screen.width);
         Screen::main().setSize(screen);
         open();
         EXPECT_NEAR(sheet.lock()->width(), 320 * 414.0 / 375, 1e-6);
         EXPECT_THAT(driver::texts(), testing::IsSupersetOf({"充值中心", "60元宝", "6元"}));
         EXPECT_THAT(icon(kWeChat)->imageName(), HasSubstr("wechat"));
         EXPECT_THAT(icon(kAlipay)->imageName(), HasSubstr("alipay"));
-        EXPECT_TRUE(Renderer().writePng(pictures / ("pay-sheet-" + name + ".png"), Color::gray(0.6)));
+        test::savePicture("pay-sheet");
         comeBack();
-        EXPECT_TRUE(Renderer().writePng(pictures / ("pay-question-" + name + ".png"), Color::gray(0.6)));
+        test::savePicture("pay-question");
         tap("未支付");
         tap("x");
     }

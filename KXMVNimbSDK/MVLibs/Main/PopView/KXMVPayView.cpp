@@ -121,10 +121,7 @@ std::shared_ptr<Label> KXMVPayView::addLabel(os::Rect designFrame, std::string_v
 
 void KXMVPayView::addPayIcon(os::Rect designFrame, const std::string& imageUrl, void (KXMVPayView::*pay)()) {
     const auto icon = contentView_->add<ImageView>(design::rect(designFrame));
-    os::net::HttpClient::send({.url = imageUrl}, os::dispatch::mainQueue(),
-                              weakAction(icon.get(), [view = icon.get()](const os::net::HttpResponse& file) {
-                                  if (file.ok()) view->setImage(Image::fromData(file.body, file.url));
-                              }));
+    icon->setImageWithURL(imageUrl);
     icon->setUserInteractionEnabled(true);
     icon->addGestureRecognizer(std::make_shared<TapGestureRecognizer>(
         weakAction(this, [this, pay](TapGestureRecognizer&) { (this->*pay)(); })));
