@@ -110,19 +110,21 @@ std::vector<ListCellPtr> ListView::retireCells() {
 void ListView::showMissingCells() {
     for (const auto& [path, frame] : frames_) {
         if (!overlap(frame, bounds())) continue;
-        if (const auto found = shown_.find(path); found != shown_.end()) {
+        if (const auto found = shown_.find(path); found != shown_.end())
             found->second->setFrame(frame);
-            continue;
-        }
-        bindingFrame_ = frame;
-        ListCellPtr cell;
-        dispatch::guarded([&, path = path] { cell = sourceHas(path) ? bindCell(path) : nullptr; });
-        if (!cell) continue;
-        shown_[path] = cell;
-        cell->setFrame(frame);
-        if (cell->superview() != this) addSubview(cell);
-        cell->setSelected(path == selected_);
+        else
+            dispatch::guarded([this, path = path] { showCell(path); });
     }
+}
+
+void ListView::showCell(IndexPath path) {
+    bindingFrame_ = frames_.at(path);
+    const ListCellPtr cell = sourceHas(path) ? bindCell(path) : nullptr;
+    if (!cell) return;
+    shown_[path] = cell;
+    cell->setFrame(bindingFrame_);
+    if (cell->superview() != this) addSubview(cell);
+    cell->setSelected(path == selected_);
 }
 
 void ListView::select(IndexPath path, ScrollPosition position, bool animated) {

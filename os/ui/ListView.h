@@ -107,6 +107,7 @@ private:
     void arrangeIfNeeded();
     std::vector<ListCellPtr> retireCells();
     void showMissingCells();
+    void showCell(IndexPath path);
     bool isInView(IndexPath path) const;
     std::optional<IndexPath> pathUnder(const Touch& touch) const;
 
