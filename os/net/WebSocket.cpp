@@ -192,7 +192,9 @@ private:
         if (!error) {
             emit(&Events::message, beast::buffers_to_string(buffer_.data()));
             buffer_.clear();
-            return read();
+            // A fresh read that finds the server's close frame buffered deadlocks with our own close.
+            if (!closeSent_) read();
+            return;
         }
         if (breaksProtocol(error)) return fail(Error::badServerResponse);
         // Our own close takes the reading over, and ends the connection when it is through.
