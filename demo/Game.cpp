@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "os/ui/System.h"
-
 namespace demo {
 namespace {
 
