@@ -182,7 +182,7 @@ TEST_F(Session, AListenerThatThrowsOrIsGoneDoesNotStopThePropsCenter) {
 TEST_F(Session, EachPageOpeningHasItsOwnTwoSecondGuard) {
     using enum KXPropsSDK::Page;
     const auto open = [&](void (MVLCoreEntity::*page)()) {
-        (core.*page)();
+        std::invoke(page, core);
         return props.takeRequestedPage();
     };
     for (const auto& [pause, passed] :
