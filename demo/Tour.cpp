@@ -141,7 +141,9 @@ void Tour::tap(const std::string& text) {
 
 void Tour::expect(const std::string& callback) {
     pause(0s);
-    if (!game_->heard(callback)) throw std::runtime_error(callback + " did not arrive");
+    // On the real clock a timer may fire a moment after the pause that was meant to cover it.
+    if (!os::runloop::runUntil([&] { return game_->heard(callback); }, 5s))
+        throw std::runtime_error(callback + " did not arrive");
 }
 
 }  // namespace demo
