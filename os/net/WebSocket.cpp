@@ -206,8 +206,9 @@ private:
         if (type == websocket::frame_type::pong) emit(&Events::pong, std::string(payload));
         if (type != websocket::frame_type::close) return;
         closeAgreed_ = true;
-        state_ = ReadyState::closing;
+        // First, so that whoever finds the connection closing also finds the handshake under way.
         awaitServer(kCloseTimeout);
+        state_ = ReadyState::closing;
     }
 
     void enqueue(Frame frame) {
