@@ -14,6 +14,25 @@ namespace {
 constexpr double kWidestBox = 1e6;
 /// A box made from a measured size must hold the text it was measured for.
 constexpr double kSlack = 0.01;
+// Texts come from servers, and pango's time grows with the square of a text's and of a word's length.
+constexpr std::size_t kMaxTextBytes = 128 << 10;
+constexpr std::size_t kMaxWordLength = 500;
+
+/// The part of a text that is laid out. It ends between two characters.
+std::string_view shownPart(std::string_view text) {
+    if (text.size() <= kMaxTextBytes) return text;
+    return {text.data(), g_utf8_find_prev_char(text.data(), text.data() + kMaxTextBytes + 1)};
+}
+
+bool hasOverlongWord(std::string_view text) {
+    if (text.size() <= kMaxWordLength) return false;
+    std::vector<PangoLogAttr> positions(text.size() + 1);
+    const auto count = static_cast<int>(g_utf8_strlen(text.data(), std::ssize(text))) + 1;
+    pango_default_break(text.data(), static_cast<int>(text.size()), nullptr, positions.data(), count);
+    return !std::ranges::search_n(positions.begin(), positions.begin() + count, kMaxWordLength, false, {},
+                                  [](const PangoLogAttr& at) -> bool { return at.is_line_break; })
+                .empty();
+}
 
 int units(double points) {
     return pango_units_from_double(points);
@@ -132,7 +151,7 @@ TextLayout::TextLayout(AttributedText text, TextFormat format)
         text_.spans(), [](const auto& span) { return span.style.paragraph.has_value(); });
     if (styled != text_.spans().end()) paragraph_ = *styled->style.paragraph;
 
-    appendLines(makeLayout({0, text_.string().size()}), 0, 0);
+    appendLines(makeLayout({0, shownPart(text_.string()).size()}), 0, 0);
     const std::size_t allLines = lines_.size();
     while (lines_.size() > 1 && ((format_.maxLines > 0 && lineCount() > format_.maxLines) ||
                                  lines_.back().frame.maxY() > format_.box.height + kSlack))
@@ -151,7 +170,8 @@ std::shared_ptr<PangoLayout> TextLayout::makeLayout(TextRange range) const {
     FontLibrary& fonts = FontLibrary::shared();
     std::shared_ptr<PangoLayout> owner(pango_layout_new(fonts.context()), g_object_unref);
     PangoLayout* layout = owner.get();
-    pango_layout_set_text(layout, text_.string().data() + range.location, static_cast<int>(range.length));
+    const auto text = std::string_view(text_.string()).substr(range.location, range.length);
+    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
     pango_layout_set_font_description(layout, fonts.describe(format_.font).get());
     PangoAttrList* attributes = pangoAttributes(text_, range);
     pango_layout_set_attributes(layout, attributes);
@@ -159,8 +179,8 @@ std::shared_ptr<PangoLayout> TextLayout::makeLayout(TextRange range) const {
 
     if (format_.box.width < kWidestBox)
         pango_layout_set_width(layout, units(std::max(format_.box.width, 0.0) + kSlack));
-    pango_layout_set_wrap(
-        layout, format_.lineBreakMode == LineBreakMode::CharWrap ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
+    const bool anywhere = format_.lineBreakMode == LineBreakMode::CharWrap || hasOverlongWord(text);
+    pango_layout_set_wrap(layout, anywhere ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     pango_layout_set_alignment(layout, pangoAlignment(paragraph_.alignment.value_or(format_.alignment)));
     pango_layout_set_spacing(layout, units(paragraph_.lineSpacing));
     if (range.location == 0 || text_.string()[range.location - 1] == '\n')
@@ -185,7 +205,8 @@ void TextLayout::appendLines(const std::shared_ptr<PangoLayout>& layout, std::si
 // Pango limits lines per paragraph only, so the last line is laid out again by itself.
 void TextLayout::truncateLastLine() {
     const auto start = static_cast<std::size_t>(lines_.back().line->start_index);
-    const std::size_t end = std::min(text_.string().find_first_of("\r\n", start), text_.string().size());
+    const std::string_view text = shownPart(text_.string());
+    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
     const double top = lines_.back().frame.y;
     const std::size_t count = lines_.size();
     const auto layout = makeLayout({start, end - start});

@@ -24,7 +24,8 @@ struct TextFormat {
     bool operator==(const TextFormat&) const = default;
 };
 
-/// Text broken into lines, ready to be measured, drawn and hit-tested.
+/// Text broken into lines, ready to be measured, drawn and hit-tested. Only the first 128 KiB are
+/// shown, and a text with a word of over 500 characters wraps anywhere.
 class TextLayout {
 public:
     TextLayout(AttributedText text, TextFormat format);

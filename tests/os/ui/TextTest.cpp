@@ -74,6 +74,19 @@ TEST_F(TextTest, RangesAndBytesFromOutsideCannotBreakTheText) {
     EXPECT_EQ(text.styleAt(6), (TextStyle{.color = Color::black(), .underline = true}));
 }
 
+TEST_F(TextTest, HugeTextsStillWrapAndShowTheirBeginning) {
+    // Wider in one line than pango can count. The second meets the size limit inside a character.
+    for (const std::string piece : {"a", "字"}) {
+        SCOPED_TRACE(piece);
+        std::string text;
+        while (text.size() < 600'000) text += piece;
+        const TextLayout layout(AttributedText(text), {.font = font, .box = {300, kUnlimited}});
+        EXPECT_LE(layout.size().width, 310);
+        EXPECT_GT(layout.size().height, 10'000);
+        EXPECT_EQ(layout.characterAt({2, 10}), 0U);
+    }
+}
+
 TEST_F(TextTest, LabelDrawsWhereItsAlignmentSaysAndCutsWhatIsTooLong) {
     const auto label = window->add<Label>(Rect{100, 0, 90, 40});
     label->setFont(font);
