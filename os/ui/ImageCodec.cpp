@@ -43,6 +43,27 @@ const stbi_uc* bytesOf(std::string_view data) {
     return reinterpret_cast<const stbi_uc*>(data.data());
 }
 
+/// Before version 2.28 stb writes past the end of a JPEG Huffman table that claims over 256 codes.
+bool hasOversizedHuffmanTable(std::string_view data) {
+    if (!data.starts_with('\xFF')) return false;
+    const auto byte = [&](std::size_t at) -> std::size_t { return at < data.size() ? bytesOf(data)[at] : 0; };
+    for (std::size_t at = 0; (at = data.find('\xFF', at)) != data.npos;) {
+        const std::size_t marker = byte(++at);
+        if (marker == 0xD9) break;  // the end of the picture
+        const bool opensSegment = marker != 0 && marker != 0xFF && (marker < 0xD0 || marker > 0xD8);
+        if (!opensSegment) continue;
+        const std::size_t end = at + 1 + (byte(at + 1) << 8 | byte(at + 2));
+        for (std::size_t table = at + 3; marker == 0xC4 && table < end;) {
+            std::size_t codes = 0;
+            for (std::size_t length = 1; length <= 16; ++length) codes += byte(table + length);
+            if (codes > 256) return true;
+            table += 17 + codes;
+        }
+        at = end;
+    }
+    return false;
+}
+
 // stb's own animation loader has no limit and reads outside its buffer for frames that restore the
 // previous picture, so the frames are pulled one by one.
 std::vector<Frame> decodeGif(std::string_view data) {
@@ -76,7 +97,7 @@ std::vector<Frame> decodeGif(std::string_view data) {
 
 std::optional<Size> pixelSize(std::string_view data) {
     int width = 0, height = 0, channels = 0;
-    if (data.empty() || data.size() > INT_MAX ||
+    if (data.empty() || data.size() > INT_MAX || hasOversizedHuffmanTable(data) ||
         !stbi_info_from_memory(bytesOf(data), static_cast<int>(data.size()), &width, &height, &channels))
         return std::nullopt;
     if (std::min(width, height) < 1 || std::max(width, height) > kMaxSide ||

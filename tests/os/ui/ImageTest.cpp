@@ -69,6 +69,17 @@ TEST_F(ImageTest, RefusesWhatIsNoPictureOrTooLarge) {
     EXPECT_EQ(Image::fromData(blinkingGif(4, 3))->frameCount(), 4U);
 }
 
+TEST_F(ImageTest, RefusesAJpegWhoseCodeTableWouldOverflowTheDecoder) {
+    const std::string jpeg = twoTone(40, 40)->jpegData();
+    // 510 codes, of 15 and 16 bits.
+    const std::string table =
+        "\xFF\xC4\x02\x11\x13"s + std::string(14, '\0') + "\xFF\xFF" + std::string(510, '\1');
+    for (const std::size_t at : {std::size_t{2}, jpeg.size() - 2})
+        EXPECT_EQ(Image::fromData(std::string(jpeg).insert(at, table)), nullptr) << at;
+    const std::string inAComment = "\xFF\xFE\x02\x15" + table;
+    EXPECT_NE(Image::fromData(std::string(jpeg).insert(2, inAComment)), nullptr);
+}
+
 TEST_F(ImageTest, AnimatedImageAsksForAFrameOnlyWhenItsNextOneIsDue) {
     window->add<ImageView>(Rect{0, 0, 10, 10}, Image::fromData(blinkingGif(2)));
     EXPECT_EQ(pixelAt(5, 5), kRed);
