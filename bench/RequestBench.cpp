@@ -23,15 +23,12 @@ os::Json signedRoleReport() {
         {"random", random},          {"sign", sign}};
 }
 
-bool isAccepted(const os::Json& answer) {
-    return os::textOf(answer, "code") == "200";
-}
-
 bool postThroughLayer(const std::string& url) {
     const auto accepted = std::make_shared<std::promise<bool>>();
     auto result = accepted->get_future();
     SKXMVNetworkManager::PostWithURL(
-        url, signedRoleReport(), [accepted](const auto& answer) { accepted->set_value(isAccepted(answer)); },
+        url, signedRoleReport(),
+        [accepted](const auto& answer) { accepted->set_value(kx::isAccepted(answer)); },
         [accepted](const auto&) { accepted->set_value(false); });
     return result.get();
 }

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include "KXMVNimbSDK/MVLibs/Main/Logic/RequestLayer.h"
 #include "common/Settings.h"
 #include "os/foundation/Bundle.h"
 #include "os/foundation/Log.h"
@@ -72,7 +73,7 @@ void SandboxApp::compareWithPlainCurl(benchmark::State& state, const std::functi
         const auto& answer = plain.perform();
         plainTime += Clock::now() - between;
         sdkTime += between - start;
-        if (!succeeded || os::textOf(os::parseJson(answer), "code") != "200") {
+        if (!succeeded || !kx::isAccepted(os::parseJson(answer))) {
             return state.SkipWithError("a request failed");
         }
     }

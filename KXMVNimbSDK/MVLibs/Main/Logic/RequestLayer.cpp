@@ -73,6 +73,10 @@ void send(const Profile& profile, HttpRequest request, RequestLayer::Success suc
 
 }  // namespace
 
+bool isAccepted(const os::Json& answer) {
+    return os::textOf(answer, "code") == "200";
+}
+
 std::string RequestLayer::dealWithParam(const os::Json& params) {
     std::string text;
     if (!params.is_object()) return text;

@@ -10,6 +10,9 @@
 
 namespace kx {
 
+/// Whether a server answer's "code" is 200, as a number or as a text.
+bool isAccepted(const os::Json& answer);
+
 /// What SKXMVNetworkManager and KXMVNetworkManager have in common. Safe on any thread.
 class RequestLayer {
 public:

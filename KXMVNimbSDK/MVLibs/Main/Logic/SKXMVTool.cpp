@@ -9,10 +9,6 @@
 namespace kx {
 namespace {
 
-bool isAccepted(const os::Json& answer) {
-    return os::textOf(answer, "code") == "200";
-}
-
 void requestOpenServiceList(const char* path, SKXMVTool::Success success, const SKXMVTool::Failure& failure) {
     auto answered = [success = std::move(success), failure](const os::Json& answer) {
         if (isAccepted(answer)) {

@@ -26,7 +26,7 @@ std::string listUrl(const std::string& list, const std::string& argument) {
 /// Null unless the answer is a "200".
 const os::Json& acceptedData(const os::Json& answer) {
     static const auto& none = *new os::Json;
-    return os::textOf(answer, "code") == "200" ? os::field(answer, "data") : none;
+    return isAccepted(answer) ? os::field(answer, "data") : none;
 }
 
 void storeOpenTime(const os::Json& seconds) {

@@ -40,7 +40,7 @@ void floatOverGame(ViewPtr badge) {
 }
 
 void showNotice(const os::Json& answer) {
-    if (os::textOf(answer, "code") != "200") return;
+    if (!isAccepted(answer)) return;
     const auto notice = make<KXMVNoticeView>();
     notice->binData(os::field(answer, "data"));
     notice->show();

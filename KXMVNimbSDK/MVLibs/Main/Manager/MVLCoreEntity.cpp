@@ -65,10 +65,6 @@ KXPropsSDK& props() {
     return KXPropsSDK::sharedInstance();
 }
 
-bool isAccepted(const Json& answer) {
-    return textOf(answer, "code") == "200";
-}
-
 // Adds "random" and "sign" to the fields; `signedText` is what the sign covers in front of the random text.
 void sign(Json& fields, const std::string& signedText) {
     const auto random = KXMVJoyDataFormat::KXMVMD5GetRandomStr();

@@ -50,7 +50,7 @@ void KXMVEnterGameView::reloadDatas() {
 }
 
 void KXMVEnterGameView::didReceive(const os::Json& answer) {
-    if (os::textOf(answer, "code") != "200") return;
+    if (!isAccepted(answer)) return;
     auto accounts = os::model::arrayFromJson<KXMVEnterModel>(os::field(answer, "data"));
     if (accounts.empty()) return;
     listArray_ = std::move(accounts);

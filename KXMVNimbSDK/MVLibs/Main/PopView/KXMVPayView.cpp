@@ -227,7 +227,7 @@ void KXMVPayView::checkAnswered(const os::Json& answer) {
     // A gateway's error page says nothing about the order.
     if (os::field(answer, "code").is_null()) return checkFailed(std::nullopt);
     --checksInFlight_;
-    if (os::textOf(answer, "code") == "200") paid_ = true;
+    if (isAccepted(answer)) paid_ = true;
     dissmiss();
 }
 
