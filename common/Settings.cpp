@@ -48,6 +48,12 @@ std::string wechatH5Url() {
     return baseAddress("wechat_h5_url");
 }
 
+std::string pushServerUrl() {
+    if (auto address = text("push_server_url"); !os::isBlank(address)) return address;
+    const auto host = required("push_server_host");
+    return host.empty() ? host : "ws://" + host + ":9999/webSocket";
+}
+
 std::string icpSiteUrl() {
     return required("icp_site_url");
 }

@@ -19,6 +19,10 @@ std::string gameServerUrl();   ///< "game_server_url"
 std::string privacySiteUrl();  ///< "privacy_site_url"
 std::string wechatH5Url();     ///< "wechat_h5_url"
 
+/// The push channel's address: "push_server_url" as it stands, or else "ws://" + "push_server_host" +
+/// ":9999/webSocket".
+std::string pushServerUrl();
+
 std::string icpSiteUrl();     ///< "icp_site_url"
 std::string wechatIconUrl();  ///< "wechat_icon_url"
 std::string alipayIconUrl();  ///< "alipay_icon_url"
