@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config ccache mold python3
     nlohmann-json3-dev libplist-dev libssl-dev libcurl4-openssl-dev ca-certificates libboost-dev
-    libcairo2-dev libpango1.0-dev libfontconfig-dev libstb-dev fonts-wqy-microhei
+    libcairo2-dev libpng-dev libpango1.0-dev libfontconfig-dev libstb-dev fonts-wqy-microhei
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
 )

@@ -3,6 +3,7 @@
 #include "os/dispatch/Queue.h"
 #include "os/foundation/NotificationCenter.h"
 #include "os/ui/Screen.h"
+#include "os/ui/ThreadCheck.h"
 #include "os/ui/TouchRouter.h"
 
 #include <algorithm>
@@ -28,6 +29,7 @@ std::shared_ptr<Window> Application::delegateWindow() {
 }
 
 void Application::setDelegateWindow(std::shared_ptr<Window> window) {
+    const MainThreadCheck check("Application::setDelegateWindow");
     if (const auto former = std::exchange(delegateWindow_, std::move(window))) former->setHidden(true);
     if (!delegateWindow_) return;
     const auto inFront = windows_;
@@ -84,6 +86,7 @@ View* Application::hitTest(Point location) {
 }
 
 bool Application::pointerDown(Point location) {
+    const MainThreadCheck check("Application::pointerDown");
     pointerCancel();
     View* target = hitTest(location);
     if (!target) return false;
@@ -109,6 +112,7 @@ void Application::pointerCancel() {
 }
 
 void Application::setState(State state) {
+    const MainThreadCheck check("Application::setState");
     const auto step = [this](State from, State to, std::string_view notification) {
         if (state_ != from) return;
         state_ = to;

@@ -2,6 +2,7 @@
 
 #include "os/ui/Application.h"
 #include "os/ui/Keyboard.h"
+#include "os/ui/ListCell.h"
 #include "os/ui/TextView.h"
 
 #include <algorithm>
@@ -58,6 +59,13 @@ bool tap(const ViewPtr& view) {
     const bool reached = hit && (hit->isDescendantOf(*view) ||
                                  (!view->isUserInteractionEnabled() && view->isDescendantOf(*hit)));
     return tapAt(point) && reached;
+}
+
+ViewPtr cellShowing(std::string_view text, const ViewPtr& root) {
+    const auto label = findText(text, root);
+    View* cell = label ? label->ancestorOfType<ListCell>() : nullptr;
+    if (!cell && std::dynamic_pointer_cast<ListCell>(label)) return label;
+    return cell ? shared(cell) : nullptr;
 }
 
 bool tapText(std::string_view text, const ViewPtr& root) {

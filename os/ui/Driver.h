@@ -70,6 +70,36 @@ bool tapText(std::string_view text, const ViewPtr& root = nullptr);
 bool drag(Point from, Point to);
 bool dragBy(const ViewPtr& view, Point distance);
 
+/// The shown list cell (table or collection view row) that shows `text`, frontmost first; null when
+/// none does. For the rows that share their button's caption ("领取", "购买"):
+///
+///     driver::tapText("领取", driver::cellShowing("首充礼包"));
+ViewPtr cellShowing(std::string_view text, const ViewPtr& root = nullptr);
+
+/// Every lookup below `root`, which must be shown: `driver::within(cell).tapText("领取")`.
+class Scope {
+public:
+    explicit Scope(ViewPtr root) : root_(std::move(root)) {}
+
+    std::vector<std::string> texts() const { return root_ ? driver::texts(root_) : std::vector<std::string>{}; }
+    template <class T = View>
+    std::shared_ptr<T> findText(std::string_view text) const {
+        return root_ ? driver::findText<T>(text, root_) : nullptr;
+    }
+    template <class T = View>
+    std::shared_ptr<T> findImage(std::string_view name) const {
+        return root_ ? driver::findImage<T>(name, root_) : nullptr;
+    }
+    bool tapText(std::string_view text) const { return root_ && driver::tapText(text, root_); }
+
+private:
+    ViewPtr root_;
+};
+
+inline Scope within(ViewPtr root) {
+    return Scope(std::move(root));
+}
+
 /// Taps the first occurrence of `part` in a text view. False when the view does not show it.
 bool tapWords(const std::shared_ptr<TextView>& view, std::string_view part);
 

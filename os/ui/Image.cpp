@@ -2,12 +2,14 @@
 
 #include "os/foundation/Bundle.h"
 #include "os/foundation/Files.h"
+#include "os/foundation/Log.h"
 #include "os/ui/ImageCodec.h"
 
 #include <array>
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 #include <utility>
 
@@ -42,7 +44,43 @@ private:
     std::size_t added_ = 0;
 };
 
+class MissingImages {
+public:
+    static MissingImages& shared() {
+        static auto& missing = *new MissingImages;
+        return missing;
+    }
+
+    void setHandler(MissingImageHandler handler) {
+        const std::lock_guard lock(mutex_);
+        handler_ = std::move(handler);
+        reported_.clear();
+    }
+
+    void report(std::string_view path) {
+        MissingImageHandler handler;
+        {
+            const std::lock_guard lock(mutex_);
+            if (!reported_.emplace(path).second) return;
+            handler = handler_;
+        }
+        if (handler)
+            handler(path);
+        else
+            log("kxsdk - missing image " + std::string(path));
+    }
+
+private:
+    std::mutex mutex_;
+    MissingImageHandler handler_;
+    std::set<std::string, std::less<>> reported_;
+};
+
 }  // namespace
+
+void setMissingImageHandler(MissingImageHandler handler) {
+    MissingImages::shared().setHandler(std::move(handler));
+}
 
 struct Image::Pixels {
     std::string encoded;
@@ -69,7 +107,10 @@ ImagePtr Image::named(std::string_view path) {
     const std::filesystem::path file = foundation::Bundle::main().path() / path;
     if (ImagePtr cached = BundleCache::shared().find(file)) return cached;
     ImagePtr image = load(file, path);
-    if (!image->empty()) BundleCache::shared().add(file, image);
+    if (!image->empty())
+        BundleCache::shared().add(file, image);
+    else if (!path.empty())
+        MissingImages::shared().report(path);
     return image;
 }
 

@@ -4,6 +4,7 @@
 #include "os/ui/Bitmap.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,12 @@ namespace os::ui {
 
 class Image;
 using ImagePtr = std::shared_ptr<const Image>;
+
+/// Told the bundle path of each image that named() looked for and did not find, once per path.
+/// By default it goes to the log; tests fail on it. Called on whichever thread asked.
+using MissingImageHandler = std::function<void(std::string_view path)>;
+/// Empty restores the log.
+void setMissingImageHandler(MissingImageHandler handler);
 
 /// An immutable picture, still or animated (PNG, JPEG, GIF). Unlike views, images may be made and
 /// used on any thread.

@@ -7,6 +7,7 @@
 #include "os/ui/Keyboard.h"
 #include "os/ui/Screen.h"
 #include "os/ui/TextInput.h"
+#include "os/ui/ThreadCheck.h"
 
 #include <cxxabi.h>
 #include <algorithm>
@@ -150,6 +151,7 @@ ImagePtr View::imageForViewWithScale(double scale) {
 }
 
 void View::setNeedsDisplay() {
+    const MainThreadCheck check("View::setNeedsDisplay", this);
     revision_ = ++lastRevision;
     if (window()) Application::shared().sceneDidChange();
 }
@@ -161,6 +163,7 @@ Window* View::window() const {
 }
 
 void View::insertSubview(ViewPtr view, std::size_t index) {
+    const MainThreadCheck check("View::addSubview", this);
     if (!view) return;
     if (isDescendantOf(*view))
         throw std::invalid_argument("a view cannot be added to itself or to one of its subviews");
@@ -183,6 +186,7 @@ void View::detach() {
 }
 
 void View::removeFromSuperview() {
+    const MainThreadCheck check("View::removeFromSuperview", this);
     if (!superview_) return;
     const ViewPtr self = shared(this);
     endEditing();
@@ -214,6 +218,7 @@ View* View::findTag(long tag) {
 }
 
 void View::setNeedsLayout() {
+    const MainThreadCheck check("View::setNeedsLayout", this);
     needsLayout_ = true;
     if (window()) Application::shared().scheduleLayout();
 }

@@ -2,6 +2,7 @@
 
 #include "os/ui/Application.h"
 #include "os/ui/Screen.h"
+#include "os/ui/ThreadCheck.h"
 
 namespace os::ui {
 
@@ -18,6 +19,7 @@ void Window::setHidden(bool hidden) {
 }
 
 void Window::makeKeyAndVisible() {
+    const MainThreadCheck check("Window::makeKeyAndVisible", this);
     View::setHidden(false);
     Application::shared().restack(shared(this));
     Application::shared().keyWindow_ = weak(this);
@@ -36,6 +38,7 @@ void Window::setWindowLevel(double level) {
 }
 
 void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
+    const MainThreadCheck check("Window::setRootViewController", this);
     if (root_) root_->view()->removeFromSuperview();
     root_ = std::move(controller);
     if (!root_) return;

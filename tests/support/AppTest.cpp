@@ -6,6 +6,7 @@
 #include "os/foundation/Log.h"
 #include "os/foundation/PropertyList.h"
 #include "os/net/Reachability.h"
+#include "os/ui/Image.h"
 #include "os/ui/ProgressHUD.h"
 #include "os/ui/System.h"
 
@@ -44,6 +45,9 @@ AppTest::AppTest() {
         [this](std::string_view line) { log_.with([&](auto& lines) { lines.emplace_back(line); }); });
     os::dispatch::setCrashHandler(
         [this](const auto& crash) { crashes_.with([&](auto& crashes) { crashes.push_back(crash); }); });
+    os::ui::setMissingImageHandler([this](std::string_view path) {
+        missingImages_.with([&](auto& paths) { paths.emplace_back(path); });
+    });
     // Exiting with status 0 would pass for a test that succeeded.
     os::ui::system::setExitHandler([](int) { ADD_FAILURE() << "the app was asked to exit"; });
     hudObserver_ = os::foundation::NotificationCenter::defaultCenter().addObserver(
@@ -56,6 +60,12 @@ AppTest::~AppTest() {
     os::dispatch::setCrashHandler({});
     for (const auto& crash : takeCrashes())
         ADD_FAILURE() << "uncaught " << crash.type << ": " << crash.reason;
+    os::ui::setMissingImageHandler({});
+    for (const auto& path : takeMissingImages()) ADD_FAILURE() << "missing bundle image " << path;
+}
+
+std::vector<std::string> AppTest::takeMissingImages() {
+    return missingImages_.with([](auto& paths) { return std::exchange(paths, {}); });
 }
 
 void AppTest::writePlist(const std::string& name, const os::Json& value) {

@@ -23,7 +23,7 @@ std::filesystem::path buildDir();
 
 /// An app of its own for each test: a bundle folder that holds the resource bundle, an empty data
 /// folder, the manual clock, and a record of the log and the HUD. An exception that the crash guard
-/// catches fails the test.
+/// catches fails the test, and so does a bundle image that a view asked for and did not find.
 class AppTest : public testing::Test {
 protected:
     static constexpr char kBundleIdentifier[] = "com.example.game";
@@ -49,6 +49,8 @@ protected:
     const std::vector<std::string>& hudMessages();
     /// What the crash guard caught since the last call; these no longer fail the test.
     std::vector<os::dispatch::Crash> takeCrashes();
+    /// The bundle images that were missing since the last call; these no longer fail the test.
+    std::vector<std::string> takeMissingImages();
 
     os::dispatch::ManualClock clock;
 
@@ -57,6 +59,7 @@ private:
     os::Json configuration_ = os::Json::object();
     os::Guarded<std::vector<std::string>> log_;
     os::Guarded<std::vector<os::dispatch::Crash>> crashes_;
+    os::Guarded<std::vector<std::string>> missingImages_;
     std::vector<std::string> hudMessages_;
     os::foundation::NotificationCenter::Token hudObserver_;
 };

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "os/ui/ThreadCheck.h"
+
 namespace {
 
 bool passesInOwnProcess(const std::string& test) {
@@ -43,6 +45,7 @@ class OneProcessPerTest : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+    os::ui::setThreadCheckHandler([](std::string_view report) { ADD_FAILURE() << report; });
     testing::UnitTest::GetInstance()->listeners().Append(new OneProcessPerTest);
     return RUN_ALL_TESTS();
 }

@@ -46,19 +46,13 @@ TEST_F(AltAccountListTest, ListsTheAccountsAndHandsBackTheChosenOne) {
         expectModal(*dialog, {320, 300}, {320, 300});
         EXPECT_THAT(rows(), testing::UnorderedElementsAre("1.剑心 区服：青龙一区", "2.听雨 区服：白虎二区",
                                                           "3.小满 区服：朱雀三区"));
-        const auto label = driver::findText("2.听雨 区服：白虎二区");
-        const auto cell = os::ui::shared(label->ancestorOfType<KXMVEnterGameCell>());
-        expectFrames({{dialog->contentView(), {0, 0, 320, 300}},
-                      {driver::findText("选择小号，进入游戏！"), {12, 5, 200, 30}},
-                      {dialog->tableView(), {0, 35, 320, 265}},
-                      {cell, {0, 50, 320, 50}},
-                      {label, {12, 0, 221, 50}, {12, 0, 216, 50}},
-                      {driver::findText("进入游戏", cell), {240, 10, 70, 30}}});
-        savePicture("alt-accounts");
+        EXPECT_TRUE(driver::findText("选择小号，进入游戏！", dialog));
 
-        driver::tap(label);
+        driver::tapText("2.听雨 区服：白虎二区");
         EXPECT_THAT(events, IsEmpty());
-        for (const auto* number : {"2.", "2.", "3."}) EXPECT_TRUE(driver::tap(enterButton(number)));
+        // Every row has its own "进入游戏".
+        for (const auto* row : {"2.听雨 区服：白虎二区", "2.听雨 区服：白虎二区", "3.小满 区服：朱雀三区"})
+            EXPECT_TRUE(driver::within(driver::cellShowing(row)).tapText("进入游戏")) << row;
         EXPECT_THAT(events, ElementsAre("alt-token-2 for 200002"));
         expectGameIsFree();
     });

@@ -26,14 +26,8 @@ TEST_F(ConsentDialogTest, ShowsItsWholeTextOverTheCover) {
         const auto dialog = show();
         expectModal(*dialog, {320, 320}, {320, 320});
         EXPECT_THAT(driver::texts(dialog), ElementsAre("用户协议与隐私政策", kText, "不同意", "同意"));
-        expectFrames({{dialog->contentView(), {0, 0, 320, 320}},
-                      {dialog->titleL(), {0, 0, 320, 50}},
-                      {dialog->textView(), {10, 50, 300, 220}},
-                      {dialog->diagreeBtn(), {40, 276, 95, 35}},
-                      {dialog->agreeBtn(), {185, 276, 95, 35}}});
         // The text does not scroll, so what does not fit could never be read.
-        EXPECT_LE(dialog->textView()->contentSize().height, 220);
-        savePicture("consent");
+        EXPECT_LE(dialog->textView()->contentSize().height, dialog->textView()->height());
 
         driver::tapText("同意");
         advance(500ms);

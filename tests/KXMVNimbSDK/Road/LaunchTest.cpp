@@ -146,6 +146,7 @@ TEST_F(Launch, WithoutItsImageThereIsNoNotice) {
     std::filesystem::remove_all(bundlePath() / "KXJOYSDK.bundle");
     KXLaunchScreen::hold("208");
     EXPECT_FALSE(app.hitTest({5, 5}));
+    EXPECT_THAT(takeMissingImages(), ElementsAre("KXJOYSDK.bundle/yxjk"));
 }
 
 TEST_F(Launch, TheOrientationMaskComesFromThePlistOrElseTheChannel) {

@@ -39,6 +39,9 @@ TEST_F(ImageTest, BundleLookup) {
         EXPECT_EQ(image->size().width, width) << path;
         EXPECT_EQ(image->frameCount(), width > 0 ? 1U : 0U) << path;
     }
+    Image::named("Shop.bundle/missing");
+    EXPECT_THAT(takeMissingImages(), ElementsAre("Shop.bundle/broken", "Shop.bundle/missing", "Shop.bundle"))
+        << "each once, and none outside the bundle";
 }
 
 TEST_F(ImageTest, ThreadsShareOneLazilyDecodedImage) {

@@ -37,6 +37,7 @@ TEST_F(RenderTest, DialogWithChineseTextAsPngAndDump) {
     const auto titleBand = std::span(png->bitmap().pixels).subspan(100 * 1334, 100 * 1334);
     EXPECT_GT(std::ranges::count(titleBand, 0xFF000000), 500);
     EXPECT_EQ(png->bitmap().pixels.front(), 0U);
+    EXPECT_THAT(takeMissingImages(), ElementsAre("Shop.bundle/missing"));
 }
 
 TEST_F(RenderTest, OverlayHasStraightAlphaAndFadesATreeAsOnePicture) {

@@ -120,6 +120,7 @@ TEST_F(ViewTest, ButtonShowsItsStateAndFallsBackToNormal) {
     button->setEnabled(false);
     EXPECT_THAT(driver::texts(), ElementsAre("已领取"));
     EXPECT_EQ(button->titleLabel()->text(), "已领取");
+    takeMissingImages();  // the images are names only
 }
 
 TEST_F(ViewTest, AnimatedOffsetGlidesUntilAnotherOffsetIsSet) {

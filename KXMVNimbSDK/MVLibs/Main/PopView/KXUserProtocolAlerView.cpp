@@ -1,6 +1,6 @@
 #include "KXMVNimbSDK/MVLibs/Main/PopView/KXUserProtocolAlerView.h"
 
-#include "KXMVNimbSDK/MVLibs/Main/Logic/DesignScale.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitBuilders.h"
 #include "os/ui/Application.h"
 
 namespace kx {
@@ -9,11 +9,22 @@ using namespace os::ui;
 
 namespace {
 
-constexpr os::Rect kPanel{0, 0, 320, 320};
-constexpr Color kTextColor = Color::rgb(66, 66, 66);
 constexpr double kFadeSeconds = 0.5;
 constexpr char kPrivacyLink[] = "privacy://";
 constexpr char kAgreementLink[] = "delegate://";
+
+enum class Part { panel, title, text, disagree, agree };
+
+// One table for both orientations: the panel is as wide as the portrait canvas allows.
+const kit::Layout<Part> kLayout(kit::Canvas::current,
+                                {
+                                    {Part::panel, {{0, 0, 320, 320}, {.backgroundColor = Color::white(), .cornerRadius = 10}}},
+                                    {Part::title, {{0, 0, 320, 50}, kit::styles::title}},
+                                    {Part::text, {{10, 50, 300, 220}, kit::styles::body}},
+                                    {Part::disagree, {{40, 276, 95, 35}, kit::styles::secondaryButton}},
+                                    {Part::agree, {{185, 276, 95, 35}, kit::styles::primaryButton}},
+                                },
+                                kit::Fonts::points);
 
 void run(const KXUserProtocolAlerView::Action& action) {
     if (action) action();
@@ -23,20 +34,11 @@ void run(const KXUserProtocolAlerView::Action& action) {
 
 void KXUserProtocolAlerView::didCreate() {
     KXMVDialogView::didCreate();
-    contentView_ = add<View>(design::rect(kPanel));
-    contentView_->setBackgroundColor(Color::white());
-    contentView_->setCornerRadius(10);
+    contentView_ = kit::box(*this, kLayout[Part::panel]);
+    titleL_ = kit::label(*contentView_, kLayout[Part::title], "用户协议与隐私政策");
 
-    titleL_ = contentView_->add<Label>(design::rect({0, 0, 320, 50}));
-    titleL_->setText("用户协议与隐私政策");
-    titleL_->setFont(Font::boldSystem(17));
-    titleL_->setTextAlignment(TextAlignment::Center);
-
-    textView_ = contentView_->add<TextView>(design::rect({10, 50, 300, 220}));
-    textView_->setEditable(false);
+    textView_ = kit::textView(*contentView_, kLayout[Part::text]);
     textView_->setScrollEnabled(false);
-    textView_->setFont(Font::system(15));
-    textView_->setTextColor(kTextColor);
     textView_->setLinkColor(Color::rgb(32, 145, 227));
     textView_->setShouldInteractWithURL(
         [follow = weakAction(this, &KXUserProtocolAlerView::followLink)](const std::string& url, TextRange) {
@@ -44,26 +46,20 @@ void KXUserProtocolAlerView::didCreate() {
             return true;
         });
 
-    diagreeBtn_ = addButton("不同意", {40, 276, 95, 35});
-    diagreeBtn_->setTitleColor(Color::gray(0.5));
-    diagreeBtn_->setBorder(1, Color::gray(0.5));
-    agreeBtn_ = addButton("同意", {185, 276, 95, 35});
-    agreeBtn_->setBackgroundColor(Color::rgb(56, 57, 61));
+    diagreeBtn_ = addButton(kLayout[Part::disagree], "不同意");
+    agreeBtn_ = addButton(kLayout[Part::agree], "同意");
 }
 
-std::shared_ptr<Button> KXUserProtocolAlerView::addButton(std::string_view title,
-                                                          const os::Rect& designFrame) {
-    auto button = contentView_->add<Button>(design::rect(designFrame));
-    button->setTitle(title);
-    button->setTitleFont(Font::system(18));
-    button->setCornerRadius(18);
+std::shared_ptr<Button> KXUserProtocolAlerView::addButton(const kit::Placed& place, std::string_view title) {
+    auto button = kit::button(*contentView_, place, title);
     button->addAction(weakAction(this, [this, sender = button.get()] { dismissAlertView(sender); }));
     return button;
 }
 
 void KXUserProtocolAlerView::setStrContent(std::string_view text) {
+    const auto body = kLayout[Part::text];
     AttributedText styled(
-        text, {.font = Font::system(15), .color = kTextColor, .paragraph = ParagraphStyle{.lineSpacing = 5}});
+        text, {.font = *body.font(), .color = *body.style.textColor, .paragraph = ParagraphStyle{.lineSpacing = 5}});
     styled.addStyle({.link = kPrivacyLink}, styled.rangeOf("《用户隐私政策》"));
     styled.addStyle({.link = kAgreementLink}, styled.rangeOf("《用户服务协议》"));
     textView_->setAttributedText(std::move(styled));
@@ -75,7 +71,7 @@ void KXUserProtocolAlerView::showAlertSureAction(Action sureAction, Action cance
     disagreeActionBlock_ = std::move(cancelAction);
     privateActionBlock_ = std::move(privateAction);
     delegateDisagreeActionBlock_ = std::move(delegateAction);
-    present(kPanel.size(), kDimmed, Application::shared().delegateWindow());
+    present(kLayout.at(Part::panel).frame.size(), kDimmed, Application::shared().delegateWindow());
 }
 
 void KXUserProtocolAlerView::dismissAlertView(const Button* sender) {

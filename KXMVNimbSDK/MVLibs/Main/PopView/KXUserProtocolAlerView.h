@@ -5,6 +5,10 @@
 
 namespace kx {
 
+namespace kit {
+struct Placed;
+}
+
 /// Asks the player to accept the user agreement and the privacy policy. Only agreeing closes it.
 class KXUserProtocolAlerView : public KXMVDialogView {
 public:
@@ -29,7 +33,7 @@ protected:
     void didCreate() override;
 
 private:
-    std::shared_ptr<os::ui::Button> addButton(std::string_view title, const os::Rect& designFrame);
+    std::shared_ptr<os::ui::Button> addButton(const kit::Placed& place, std::string_view title);
     void dismissAlertView(const os::ui::Button* sender);
     void followLink(const std::string& url);
 
