@@ -81,7 +81,8 @@ void TaVexSimulator::respond(const Pending& pending, const os::Json& code) {
         case Request::start:
             return post(kTaVexSDKNotiInitDidFinished, userInfo);
         case Request::login: {
-            if (code != kSuccess) return post(kTaVexSDKNotiLogin, userInfo);
+            // Without a code the login counts as a success, and so it carries the account.
+            if (!code.is_null() && code != kSuccess) return post(kTaVexSDKNotiLogin, userInfo);
             const auto [uid, token, loginTime] = account();
             userInfo.update({{"uid", uid}, {"user_token", token}, {"user_logintime", loginTime}});
             post(kTaVexSDKNotiLogin, userInfo);

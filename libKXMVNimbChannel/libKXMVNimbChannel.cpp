@@ -30,9 +30,11 @@ void logLine(const std::string& text) {
     os::log("tarovin_new - " + text);
 }
 
-// Strict, because success is 0: a lenient reading would take a missing or garbled code for one.
+// A channel may leave the code out on success, so a missing one reads as 0. One that is there but is
+// no integer is no success: a garbled code must not pass for one.
 std::optional<int> resultCode(const os::Json& userInfo) {
     const auto& value = os::field(userInfo, tavex::kTaVexSDKKeyError);
+    if (value.is_null()) return tavex::kSuccess;
     if (!value.is_number() && !value.is_string()) return std::nullopt;
 
     const auto text = os::textOf(value);
@@ -134,9 +136,6 @@ void libKXMVNimbChannel::initSDKWithApplication(Application& application, const 
 
 void libKXMVNimbChannel::kxmvChannel_nimbLoginStart() {
     logLine("kxmvChannel_nimbLoginStart");
-    // A call that is still waiting for the start serves this one too.
-    if (loginIsWaiting_) return;
-
     switch (initSign_) {
         case kStarted:
             return os::dispatch::hopToMain([] { channel().login(); });
@@ -145,16 +144,9 @@ void libKXMVNimbChannel::kxmvChannel_nimbLoginStart() {
             return initSDKWithApplication(*launch.application, launch.launchOptions);
         }
         default:
-            return pollLogin();
+            // Each call waits on its own, so a call made just after the start does not wait for an older one.
+            os::dispatch::mainQueue().after(kLoginPollInterval, [this] { kxmvChannel_nimbLoginStart(); });
     }
-}
-
-void libKXMVNimbChannel::pollLogin() {
-    if (loginIsWaiting_.exchange(true)) return;
-    os::dispatch::mainQueue().after(kLoginPollInterval, [this] {
-        loginIsWaiting_ = false;
-        kxmvChannel_nimbLoginStart();
-    });
 }
 
 void libKXMVNimbChannel::kxmvChannel_superRoleUpdate(KXMVChannelRoleInfo role) {

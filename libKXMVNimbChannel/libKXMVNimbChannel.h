@@ -79,7 +79,6 @@ private:
     libKXMVNimbChannel() = default;
 
     void initSDKWithApplication(Application& application, const os::Json& launchOptions);
-    void pollLogin();
 
     void ptVexInitResult(const os::Json& userInfo);
     void ptVexLoginResult(const os::Json& userInfo);
@@ -96,7 +95,6 @@ private:
 
     std::atomic<bool> is_sp_jk_ = false;
     std::atomic<int32_t> initSign_ = 0;
-    std::atomic<bool> loginIsWaiting_ = false;
     os::Guarded<std::weak_ptr<KXMVNimbChannelDelegate>> delegate_;
     os::Guarded<std::string> roleLevel_;
     os::Guarded<Launch> launch_;

@@ -123,22 +123,34 @@ TEST_F(ChannelBridgeTest, AFailedStartIsRepeatedByALoginCallThatDoesNotLogIn) {
     EXPECT_THAT(channel.calls("login"), SizeIs(1));
 }
 
-TEST_F(ChannelBridgeTest, LoginCallsDuringAPendingStartEndInOneLoginAtTheNextPoll) {
+TEST_F(ChannelBridgeTest, ALoginCallDuringAPendingStartLogsInAtTheFirstPollAfterTheStart) {
     channel.hold(Request::start);
     launch();
     bridge.kxmvChannel_nimbLoginStart();
     advance(3250ms);
-    bridge.kxmvChannel_nimbLoginStart();
+    EXPECT_THAT(channel.calls("login"), IsEmpty());
     ASSERT_TRUE(channel.deliver(Request::start));
-    advance(500ms);
-    bridge.kxmvChannel_nimbLoginStart();
     settle();
     EXPECT_THAT(channel.calls("login"), IsEmpty());
 
-    advance(250ms);
+    advance(750ms);
+    EXPECT_THAT(channel.calls("login"), SizeIs(1));
     EXPECT_THAT(callbacks(), SizeIs(1));
     advance(10s);
+    EXPECT_THAT(channel.calls("login"), SizeIs(1)) << "the polling ends with the login";
+}
+
+TEST_F(ChannelBridgeTest, ALoginCallJustAfterTheStartDoesNotWaitForAnEarlierPoll) {
+    channel.hold(Request::start);
+    launch();
+    bridge.kxmvChannel_nimbLoginStart();
+    advance(250ms);
+    ASSERT_TRUE(channel.deliver(Request::start));
+    settle();
+    bridge.kxmvChannel_nimbLoginStart();
+    settle();
     EXPECT_THAT(channel.calls("login"), SizeIs(1));
+    EXPECT_THAT(callbacks(), SizeIs(1));
 }
 
 TEST_F(ChannelBridgeTest, APollThatFindsTheStartFailedStartsAgainAndEnds) {
@@ -164,16 +176,15 @@ TEST_F(ChannelBridgeTest, ALoginReachesTheDelegateAsTextsOnTheMainThread) {
     EXPECT_EQ(callbacks(),
               only("login", {{"token", "token-7"}, {"uid", "u7"}, {"channel_code", "1234"}}, true));
 
-    channel.post(tavex::kTaVexSDKNotiLogin,
-                 {{tavex::kTaVexSDKKeyError, 0}, {"user_token", "t"}, {"user_logintime", 99}});
+    channel.post(tavex::kTaVexSDKNotiLogin, {{"user_token", "t"}, {"user_logintime", 99}});
     EXPECT_EQ(callbacks(), only("login", {{"token", "t"}, {"uid", "(null)"}, {"channel_code", "99"}}, true));
 }
 
-TEST_F(ChannelBridgeTest, OnlyACodeThatIsZeroIsASuccess) {
+TEST_F(ChannelBridgeTest, AMissingCodeOrZeroIsASuccessAndAGarbledCodeIsNone) {
     launch();
     const std::pair<Json, bool> cases[] = {
-        {0, true},      {"0", true},    {-1, false},  {tavex::kNoCode, false}, {"", false}, {"ok", false},
-        {"0x1", false}, {false, false}, {0.5, false}, {1LL << 32, false},
+        {0, true},     {"0", true},    {tavex::kNoCode, true}, {-1, false},  {"", false},
+        {"ok", false}, {"0x1", false}, {false, false},         {0.5, false}, {1LL << 32, false},
     };
     for (const auto& [code, success] : cases) {
         SCOPED_TRACE(code.dump());
@@ -290,13 +301,19 @@ TEST_F(ChannelBridgeTest, TheLogTellsWhatHappenedWithoutAnyPlayerData) {
         settle();
     }
     bridge.kxmvChannel_logout();
-    settle();
+    channel.answer(Request::logout, -1);
+    bridge.kxmvChannel_logout();
+    channel.answer(Request::start, -1);
+    launch();
 
     EXPECT_THAT(logLines(), testing::Each(testing::Not(testing::HasSubstr("secret"))));
-    EXPECT_THAT(logLines(),
-                testing::IsSupersetOf({"tarovin_new - initSDK gameid 4711", "tarovin_new - SDK 初始化成功",
-                                       "tarovin_new - 支付成功", "tarovin_new - 支付失败",
-                                       "tarovin_new - SDK 支付取消", "tarovin_new - 注销登录成功"}));
+    EXPECT_THAT(
+        logLines(),
+        testing::IsSupersetOf(
+            {"tarovin_new - initSDK", "tarovin_new - initSDK gameid 4711", "tarovin_new - SDK 初始化成功",
+             "tarovin_new - SDK 初始化失败", "tarovin_new - kxmvChannel_nimbLoginStart",
+             "tarovin_new - 支付成功", "tarovin_new - 支付失败", "tarovin_new - SDK 支付取消",
+             "tarovin_new - kxmvChannel_logout", "tarovin_new - 注销登录成功", "tarovin_new - 注销失败"}));
 }
 
 }  // namespace

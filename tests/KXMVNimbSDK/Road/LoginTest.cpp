@@ -158,12 +158,25 @@ TEST_F(Login, BeforeASuccessfulInitOnlyTheInitIsSentAndItShowsNoNotice) {
     EXPECT_THAT(logInAgain(), SizeIs(1));
 }
 
-TEST_F(Login, AChannelStartWithoutAResultCodeIsNoStart) {
-    channel.answer(tavex::Request::start, tavex::kNoCode);
+TEST_F(Login, AChannelThatLeavesTheResultCodeOutStillLogsIn) {
+    for (const auto request : {tavex::Request::start, tavex::Request::login})
+        channel.answer(request, tavex::kNoCode);
     launch();
-    channel.answer(tavex::Request::start, tavex::kSuccess);
-    EXPECT_THAT(logInAgain(), IsEmpty());
-    EXPECT_THAT(logInAgain(), SizeIs(1));
+    EXPECT_THAT(logInAgain(), ElementsAre(Field(&Heard::name, "login")));
+    EXPECT_EQ(lastRequest("/login/index").field("uid"), channel.account().uid);
+}
+
+TEST_F(Login, ALoginJustAfterTheChannelHasStartedDoesNotWaitForAnEarlierOne) {
+    channel.hold(tavex::Request::start);
+    launch();
+    core.kxmv_nimbLoginStart();
+    advance(3s);
+    EXPECT_THAT(heard(), IsEmpty());
+
+    ASSERT_TRUE(channel.deliver(tavex::Request::start));
+    settle();
+    core.kxmv_nimbLoginStart();
+    EXPECT_THAT(heard(), ElementsAre(Field(&Heard::name, "login")));
 }
 
 TEST_F(Login, TheStoredSwitchLeadsToTheAltAccountsInsteadOfTheChannel) {

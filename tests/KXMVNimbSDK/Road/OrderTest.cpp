@@ -80,18 +80,34 @@ TEST_F(Orders, EachResultIsReportedAgainstItsOwnOrderHoweverLate) {
     channel.deliverPayment(first);
     EXPECT_EQ(heard(), outcome("paid", first, "cp-order-1"));
     channel.deliverPayment(third, tavex::kNoCode);
+    EXPECT_EQ(heard(), outcome("paid", third, "cp-order-3")) << "without a code";
+    channel.deliverPayment(fourth, "garbled");
     EXPECT_THAT(heard(), IsEmpty());
+}
+
+TEST_F(Orders, AResultForAnOrderThatThePlatformNeverIssuedGoesToTheLastOrderAnswer) {
+    reportRole();
+    channel.hold(tavex::Request::payment);
+    const auto first = place("cp-order-1"), second = place("cp-order-2");
+    const auto cancelNaming = [&](const Json& id) {
+        Json userInfo = {{tavex::kTaVexSDKKeyError, tavex::kPayCancelled}};
+        if (!id.is_null()) userInfo["cpOrderId"] = id;
+        channel.post(tavex::kTaVexSDKNotiRecharge, userInfo);
+        return heard();
+    };
+    EXPECT_EQ(cancelNaming("never-issued"), outcome("cancelled", second, "cp-order-2"));
+    EXPECT_EQ(cancelNaming(nullptr), outcome("cancelled", second, "cp-order-2"));
+    EXPECT_EQ(cancelNaming(first), outcome("cancelled", first, "cp-order-1"));
 
     server.inject("/order/index", Fault::refusal("限购", 500));
-    place("cp-order-5");
+    place("cp-order-3");
     heard();
-    channel.post(tavex::kTaVexSDKNotiRecharge, {{tavex::kTaVexSDKKeyError, tavex::kPayCancelled}});
-    EXPECT_EQ(heard(), outcome("cancelled", fourth, "cp-order-4")) << "unnamed: the last one the channel got";
+    EXPECT_EQ(cancelNaming("never-issued"), outcome("cancelled", "", "cp-order-3"));
 
     core.kxmv_logout();
     heard();
-    channel.deliverPayment(fourth, tavex::kPayCancelled);
-    EXPECT_EQ(heard(), outcome("cancelled", "", ""));
+    for (const auto& id : {Json(first), Json(nullptr)})
+        EXPECT_EQ(cancelNaming(id), outcome("cancelled", "", ""));
 }
 
 TEST_F(Orders, AnOrderThatIsRefusedOrGetsNoIdFailsWithoutAPayment) {

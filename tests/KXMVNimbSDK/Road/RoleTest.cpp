@@ -158,7 +158,7 @@ using Session = RoadTest;
 
 TEST_F(Session, ALogoutThatTheChannelDoesNotConfirmIsNotReported) {
     logIn();
-    channel.answer(tavex::Request::logout, tavex::kNoCode);
+    channel.answer(tavex::Request::logout, -1);
     core.kxmv_logout();
     EXPECT_EQ(core.super_user_id(), "");
     EXPECT_THAT(heard(), IsEmpty());

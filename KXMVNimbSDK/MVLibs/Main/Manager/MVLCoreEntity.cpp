@@ -495,7 +495,6 @@ void MVLCoreEntity::orderAnswered(KXJJoyPayModel order, const KXJSuperRoleModel&
     session_.with([&](Session& session) {
         session.payModel = order;
         if (payable) session.cpOrders[order.superOrderID] = order.game_order_sn;
-        if (payable && !byWeb) session.lastChannelOrderId = order.superOrderID;
     });
 
     if (!payable) {
@@ -527,12 +526,15 @@ void MVLCoreEntity::openPayView(const KXJJoyPayModel& order) {
     sheet->show();
 }
 
-// An empty id stands for the order last handed to the channel. Both texts are empty for an order that
-// was not placed since the last logout.
+// A result that names an order of this session is reported against it; any other against the last order
+// answer. Both texts are empty when no order was answered since the last logout.
 MVLCoreEntity::PayResult MVLCoreEntity::resultOfOrder(const std::string& orderId) const {
     return session_.with([&](const Session& session) {
-        const auto order = session.cpOrders.find(os::isBlank(orderId) ? session.lastChannelOrderId : orderId);
-        return order == session.cpOrders.end() ? PayResult() : PayResult{order->first, order->second};
+        if (const auto order = session.cpOrders.find(orderId); order != session.cpOrders.end())
+            return PayResult{order->first, order->second};
+        if (!session.payModel) return PayResult();
+        const auto& id = session.payModel->superOrderID;
+        return PayResult{os::isBlank(id) ? "" : id, session.payModel->game_order_sn};
     });
 }
 

@@ -131,7 +131,6 @@ private:
         std::optional<KXJJoyPayModel> payModel;
         /// The game's order number of every accepted order, by platform order id: results come late.
         std::map<std::string, std::string> cpOrders;
-        std::string lastChannelOrderId;
     };
 
     MVLCoreEntity() = default;
