@@ -84,12 +84,18 @@ struct Codec<std::optional<T>> {
 };
 
 template <class T>
+concept Plain = std::same_as<T, std::string> || std::same_as<T, int64_t> || std::same_as<T, double> ||
+    std::same_as<T, bool>;
+
+/// An array of plain values keeps its positions, because they can mean something (a tier, a column):
+/// an element that does not fit is the default. In an array of models, one that is no dictionary is dropped.
+template <class T>
 struct Codec<std::vector<T>> {
     static bool read(const Json& value, std::vector<T>& member) {
         if (!value.is_array()) return false;
         member.clear();
         for (const auto& item : value) {
-            if (T element{}; Codec<T>::read(item, element)) member.push_back(std::move(element));
+            if (T element{}; Codec<T>::read(item, element) || Plain<T>) member.push_back(std::move(element));
         }
         return true;
     }

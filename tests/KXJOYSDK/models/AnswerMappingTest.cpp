@@ -70,10 +70,25 @@ TEST_P(AnswerMapping, AnEmptyAnswerGivesDefaults) {
     EXPECT_PRED1(isDefault, remap(Json::object()));
 }
 
+// An element of an array of plain values keeps its place and reads as the default.
+bool keepsItsPlace(const Json& value, const Path& path) {
+    return !path.empty() && value.at(path.parent_pointer()).is_array() && value.at(path).is_primitive();
+}
+
 TEST_P(AnswerMapping, AValueThatDoesNotFitCountsAsMissingAndHarmsNoOtherField) {
     const auto sound = fixture("mapped");
     for (const auto& path : pathsIn(sound)) {
         SCOPED_TRACE(path.to_string());
+        if (keepsItsPlace(sound, path)) {
+            auto expected = sound;
+            expected[path] = Json(sound.at(path).type());
+            for (const auto& misfit : misfitsFor(sound.at(path))) {
+                auto answer = sound;
+                answer[path] = misfit;
+                ASSERT_EQ(remap(answer), expected) << "given " << misfit;
+            }
+            continue;
+        }
         const auto rest = without(sound, path);
         const auto expected = remap(rest);
         if (expected != rest) {

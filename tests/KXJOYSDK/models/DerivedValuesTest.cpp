@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "KXJOYSDK/MVLibs/Main/Models/KXMVGameRecommendListModel.h"
+#include "KXJOYSDK/MVLibs/Main/Models/KXMVInfiniteRechargeModel.h"
 #include "KXJOYSDK/MVLibs/Main/Models/KXMVQuestionAireModel.h"
 #include "KXJOYSDK/MVLibs/Main/Models/KXMVShopGiftModel.h"
 #include "KXJOYSDK/MVLibs/Main/Models/KXMVWarOrderModel.h"
@@ -40,6 +41,11 @@ TEST(TimeLimitGift, IsBoughtOnceEverySlotIsChosenAndNamesTheChoices) {
     const auto slotless = mapped<TLList>(R"({"good_id": 88, "is_all_fixed": 2, "optional_num": 2})");
     EXPECT_FALSE(slotless.needsChoice());
     EXPECT_EQ(slotless.remarks(), "88");
+}
+
+TEST(InfiniteRecharge, EveryTierKeepsItsTileWhateverTheOthersAre) {
+    const auto config = mapped<IRConfig>(R"({"money_list": [6, null, "30", {"money": 68}, 98]})");
+    EXPECT_THAT(config.money_list, ElementsAre("6", "", "30", "", "98"));
 }
 
 TEST(OnlineTime, ShowsWholeMinutes) {

@@ -91,7 +91,8 @@ TEST_F(KXMVPayViewTest, ShowsTheOrderInBothOrientations) {
         Screen::main().setSize(screen);
         open();
         EXPECT_NEAR(sheet.lock()->width(), 320 * 414.0 / 375, 1e-6);
-        EXPECT_THAT(driver::texts(), testing::IsSupersetOf({"充值中心", "60元宝", "6元"}));
+        EXPECT_THAT(driver::texts(), testing::IsSupersetOf({"充值中心", "购买道具:", "60元宝", "应付金额:",
+                                                            "6元", "支付方式:", "微信", "支付宝"}));
         EXPECT_THAT(icon(kWeChat)->imageName(), HasSubstr("wechat"));
         EXPECT_THAT(icon(kAlipay)->imageName(), HasSubstr("alipay"));
         test::savePicture("pay-sheet");

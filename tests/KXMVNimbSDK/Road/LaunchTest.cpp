@@ -142,6 +142,22 @@ TEST_F(Launch, AListedPlatformGetsTheNoticeInsideTheSafeAreaAndASecondHold) {
     EXPECT_EQ(clock.elapsed(), 5s);
 }
 
+TEST_F(Launch, TheHealthNoticeIsForElevenPlatformsAndForAChannelThatAsksForIt) {
+    const std::pair<const char*, bool> cases[] = {
+        {"208", true},   {"212", true},   {"23233", true}, {"23179", true}, {"356", true},   {"211", true},
+        {"30241", true}, {"30358", true}, {"220", true},   {"233", true},   {"23274", true}, {"40061", false},
+        {"1", false},    {"2080", false}, {"20", false},   {"", false},
+    };
+    for (const auto& [platform, shown] : cases) {
+        KXLaunchScreen::hold(platform);
+        EXPECT_EQ(showsHealthNotice(), shown) << platform;
+        advance(6s);
+    }
+    libKXMVNimbChannel::sharedInstance().setIs_sp_jk(true);
+    KXLaunchScreen::hold("40061");
+    EXPECT_TRUE(showsHealthNotice());
+}
+
 TEST_F(Launch, WithoutItsImageThereIsNoNotice) {
     std::filesystem::remove_all(bundlePath() / "KXJOYSDK.bundle");
     KXLaunchScreen::hold("208");

@@ -18,6 +18,11 @@ namespace driver = os::ui::driver;
 
 constexpr char kConsentTitle[] = "用户协议与隐私政策";
 constexpr char kAltTitle[] = "选择小号，进入游戏！";
+constexpr char kConsentText[] =
+    "感谢您信任并选择本游戏。\n"
+    "我们非常重视您的个人信息和隐私保护。为了更好地保障您的个人权益，在使用我们的服务前，"
+    "请务必审慎阅读充分理解《用户服务协议》和《用户隐私政策》的各条款。\n"
+    "如您已详细阅读并接受全部条款，请点击“同意”开始使用我们的服务。";
 
 class Login : public RoadTest {
 protected:
@@ -68,11 +73,16 @@ TEST_F(Login, TheConsentLinksOpenThePagesAndRefusingEndsTheApp) {
     configure({{"game_id", "10&01"}});
     core.kxmv_nimbLoginStart();
 
-    for (const auto* link : {"用户隐私政策", "用户服务协议"}) {
-        EXPECT_TRUE(driver::tapWords(driver::find<os::ui::TextView>(), link));
-    }
+    EXPECT_THAT(driver::texts(), Contains(kConsentText));
     const auto page = server.url("/gamePrivacy/privacy.html?gameId=10%2601&platformId=40061&type=");
-    EXPECT_THAT(openedUrls, IsSupersetOf({page + "1", page + "2"}));
+    const std::pair<const char*, std::string> links[] = {{"用户隐私政策", page + "1"},
+                                                         {"用户服务协议", page + "2"}};
+    for (const auto& [link, opens] : links) {
+        openedUrls.clear();
+        EXPECT_TRUE(driver::tapWords(driver::find<os::ui::TextView>(), link));
+        std::erase_if(openedUrls, [&](const std::string& url) { return !url.starts_with(page); });
+        EXPECT_THAT(openedUrls, ElementsAre(opens)) << link;
+    }
 
     tap("不同意");
     EXPECT_EQ(exitStatus, 1);

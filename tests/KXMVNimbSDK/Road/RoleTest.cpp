@@ -88,6 +88,17 @@ TEST_F(RoleReport, AFailedCheckSendsNothingButStillHoldsTheGuard) {
     EXPECT_THAT(requestedPaths(), IsEmpty());
 }
 
+TEST_F(RoleReport, ARepeatWithinASecondIsIgnored) {
+    logIn();
+    const std::pair<std::chrono::milliseconds, size_t> cases[] = {{0ms, 1}, {900ms, 1}, {200ms, 2}};
+    for (const auto& [pause, sent] : cases) {
+        advance(pause);
+        core.kxmv_superRoleUpdate(role());
+        settle();
+        EXPECT_THAT(server.requests("/role/index"), SizeIs(sent)) << "after " << clock.elapsed().count();
+    }
+}
+
 TEST_F(RoleReport, ARefusalKeepsTheRoleAndAnAnswerWithoutAnIdBlocksOrders) {
     reportRole();
     const auto first = core.roleModel();
@@ -199,6 +210,27 @@ TEST_F(Session, EachPageOpeningHasItsOwnTwoSecondGuard) {
     configure({{"propmall_position", "1,120,5"}});
     advance(2s);
     EXPECT_EQ(open(&MVLCoreEntity::kxmv_openGmShop), giftCenter);
+}
+
+TEST_F(Session, EachPageOpeningSaysWhatItOpens) {
+    const auto linesOf = [&](void (MVLCoreEntity::*page)()) {
+        const auto before = logLines().size();
+        std::invoke(page, core);
+        const auto after = logLines();
+        return std::vector<std::string>(after.begin() + static_cast<ptrdiff_t>(before), after.end());
+    };
+    const std::pair<void (MVLCoreEntity::*)(), const char*> cases[] = {
+        {&MVLCoreEntity::kxmv_openGmShop, "kxsdk: 打开道具商城"},
+        {&MVLCoreEntity::kxmv_openResourceStore, "kxsdk: 打开无限资源阁"},
+        {&MVLCoreEntity::kxmv_openSuperDiscount, "kxsdk: 超级折扣"},
+        {&MVLCoreEntity::kxmv_openThreeInOneEntrance, "kxsdk: 超级折扣三合一入口"},
+    };
+    for (const auto& [page, line] : cases) EXPECT_THAT(linesOf(page), Contains(line));
+
+    advance(2s);
+    configure({{"propmall_position", "1,120"}});
+    EXPECT_THAT(linesOf(&MVLCoreEntity::kxmv_openGmShop),
+                IsSupersetOf({"kxsdk: 打开道具商城", "kxsdk: 超级折扣三合一入口"}));
 }
 
 TEST_F(Session, ThePropsCenterMayAskForTheRechargeScreen) {

@@ -17,10 +17,12 @@ struct Row {
 struct Tree : Row {
     std::optional<Row> best;
     std::vector<Row> rows;
+    std::vector<std::string> tiers;
+    std::vector<int64_t> counts;
     Json raw;
     int64_t unlisted = 0;
 
-    OS_MODEL_EXTENDS(Row, best, rows, raw)
+    OS_MODEL_EXTENDS(Row, best, rows, tiers, counts, raw)
 };
 
 TEST(Model, ConvertsBetweenTextsNumbersAndBooleans) {
@@ -68,9 +70,20 @@ TEST(Model, MapsInheritedAndListedMembersOnly) {
     EXPECT_EQ(tree.unlisted, 0);
 }
 
+TEST(Model, PlainValuesKeepTheirPositionsWhereModelsOfAnotherClassAreDropped) {
+    const auto tree =
+        fromJson<Tree>(R"({"rows": [null, {"count": 4}], "tiers": [6, null, "30", {"a": 1}, [98], true],
+                           "counts": ["1", "many", null, 1e300, 5]})")
+            .value();
+    EXPECT_THAT(tree.rows, testing::ElementsAre(testing::Field(&Row::count, 4)));
+    EXPECT_THAT(tree.tiers, testing::ElementsAre("6", "", "30", "", "", "1"));
+    EXPECT_THAT(tree.counts, testing::ElementsAre(1, 0, 0, 0, 5));
+}
+
 TEST(Model, WritesNoKeyForWhatIsAbsent) {
     EXPECT_EQ(toJson(Tree{}),
-              Json::parse(R"({"id": "none", "count": -1, "ratio": -1, "flag": false, "rows": []})"));
+              Json::parse(R"({"id": "none", "count": -1, "ratio": -1, "flag": false, "rows": [], "tiers": [],
+                                         "counts": []})"));
 }
 
 TEST(Model, TakesAValueItsTextOrItsBytes) {
