@@ -26,7 +26,4 @@ inline constexpr os::Size kLandscapeScreen{667, 375}, kPortraitScreen{375, 667};
 /// Equal to within a hundredth of a point.
 testing::Matcher<os::Rect> IsNear(os::Rect expected);
 
-/// Writes the screen to "pictures/NAME-landscape.png" or "-portrait.png" in the build folder.
-void savePicture(const std::string& name);
-
 }  // namespace kx::test

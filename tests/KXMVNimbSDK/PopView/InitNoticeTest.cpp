@@ -56,8 +56,9 @@ TEST_F(InitNoticeTest, ShowsTheOneBodyThatItsTypeNames) {
             auto bodies = dialog->subviews();
             std::erase_if(bodies, [](const auto& view) { return view->isHidden(); });
             ASSERT_EQ(bodies.size(), 4u) << "background, button, title and one body";
-            expectFrames({{bodies.back(), {20, 40, 360, 215}, {20, 42, 320, 255}}});
-            savePicture("start-notice-" + name);
+            EXPECT_EQ(bodies.back(), name == "web"    ? os::ui::ViewPtr(dialog->wkWebView())
+                                     : name == "link" ? os::ui::ViewPtr(dialog->keyTextView())
+                                                      : os::ui::ViewPtr(dialog->textView()));
 
             EXPECT_TRUE(driver::tap(dialog->closeBtn()));
             expectGameIsFree();

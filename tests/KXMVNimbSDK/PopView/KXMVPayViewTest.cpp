@@ -95,9 +95,8 @@ TEST_F(KXMVPayViewTest, ShowsTheOrderInBothOrientations) {
                                                             "6元", "支付方式:", "微信", "支付宝"}));
         EXPECT_THAT(icon(kWeChat)->imageName(), HasSubstr("wechat"));
         EXPECT_THAT(icon(kAlipay)->imageName(), HasSubstr("alipay"));
-        test::savePicture("pay-sheet");
         comeBack();
-        test::savePicture("pay-question");
+        EXPECT_EQ(questions(), 1);
         tap("未支付");
         tap("x");
     }

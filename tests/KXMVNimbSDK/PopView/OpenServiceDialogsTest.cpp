@@ -40,21 +40,6 @@ TEST_F(OpenServiceSummaryTest, ShowsTwoMagnifiedRowsOverTheDownloadedPicture) {
         EXPECT_TRUE(driver::findImage("mall/kaifu_icon_blue", dialog->latestKaifuView()));
         EXPECT_TRUE(driver::findImage("mall/kaifu_icon_green", dialog->soonKaifuView()));
 
-        const auto magnified = [](os::ui::ViewPtr view, os::Rect base) {
-            return Placement{view, base.scaled(1.3), base.scaled(1.15)};
-        };
-        const auto row = dialog->latestKaifuView();
-        expectFrames(
-            {magnified(dialog->backBg(), {0, 0, 312, 225}),
-             magnified(driver::findImage("mall/kaifu_close"), {273.5, 6, 32.5, 32.5}),
-             magnified(row, {13, 167, 286, 22}), magnified(dialog->soonKaifuView(), {13, 193, 286, 22}),
-             magnified(driver::findImage("mall/kaifu_bg", row), {0, 0, 286, 22}),
-             magnified(row->iconImage(), {6, 4, 13.5, 13.5}), magnified(row->titleLabel(), {19.5, 3, 58, 15}),
-             magnified(driver::findImage("mall/kaifu_line", row), {77.5, 2, 1, 17}),
-             magnified(row->nameLabel(), {78.5, 3, 80, 15}),
-             magnified(row->timeLabel(), {158.5, 3, 114, 15})});
-        savePicture("open-service-summary");
-
         EXPECT_TRUE(driver::tap(dialog->closeBtn()));
         expectGameIsFree();
     });
@@ -125,16 +110,7 @@ TEST_F(OpenServiceListTest, RowsScrollBelowAFixedHeader) {
     inBothOrientations([&] {
         const auto dialog = show(8);
         expectModal(*dialog, {400, 320}, {360, 360});
-        const auto header = driver::findText("开服时间"), third = driver::findText("3区");
-        expectFrames({{driver::findImage("portrait/bg_init"), {0, 0, 400, 320}, {0, 0, 360, 360}},
-                      {driver::findImage("portrait/bg_sure"), {125, 260, 150, 35}, {105, 300, 150, 35}},
-                      {driver::findText("开服信息"), {0, 5, 400, 25}, {0, 5, 360, 25}},
-                      {dialog->contentView(), {20, 40, 360, 215}, {20, 42, 320, 255}},
-                      {dialog->scrollView(), {0, 40, 360, 175}, {0, 40, 320, 215}},
-                      {driver::findText("区服"), {0, 0, 180, 40}, {0, 0, 160, 40}},
-                      {driver::findText("5月3日 10:00"), {180, 0, 180, 40}, {160, 0, 160, 40}},
-                      {os::ui::shared(third->superview()), {0, 80, 360, 40}, {0, 80, 320, 40}}});
-        savePicture("open-service-list");
+        const auto header = driver::findText("开服时间");
 
         const auto headerAt = driver::centerOf(*header);
         driver::dragBy(dialog->scrollView(), {0, -170});

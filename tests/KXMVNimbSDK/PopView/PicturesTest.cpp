@@ -105,6 +105,15 @@ const std::vector<Screen>& DialogPictures::screens() {
          sheet->setPayBlock([](const std::string&) {});
          sheet->show();
      }},
+    {"pay-question",
+     [](DialogPictures&) {
+         const auto sheet = make<KXMVPayView>();
+         sheet->binGoodname("60元宝", "6", "900001");
+         sheet->setPayBlock([](const std::string&) {});
+         sheet->show();
+         os::ui::Application::shared().setState(os::ui::Application::State::Background);
+         os::ui::Application::shared().setState(os::ui::Application::State::Active);
+     }},
     {"badges", [](DialogPictures& test) { test.showBadges(); }},
     {"age-notice",
      [](DialogPictures& test) {

@@ -52,14 +52,16 @@ class Layout {
 public:
     using Entry = std::pair<const Part, Place>;
 
-    /// The platform's own dialogs give their font sizes in points: `Fonts::points`.
-    Layout(Canvas canvas, std::initializer_list<Entry> entries, Fonts fonts = Fonts::scaled)
-        : canvas_(canvas), fonts_(fonts), entries_(entries) {}
+    /// The platform's own dialogs give their font sizes in points: `Fonts::points`. A panel drawn
+    /// larger than its design, frames and fonts alike, gives its `magnification`.
+    Layout(Canvas canvas, std::initializer_list<Entry> entries, Fonts fonts = Fonts::scaled,
+           double magnification = 1)
+        : canvas_(canvas), fonts_(fonts), magnification_(magnification), entries_(entries) {}
 
     Canvas canvas() const { return canvas_; }
     /// The place of `part` on the present screen. A part the table lacks is a fault of the screen.
     Placed operator[](Part part) const {
-        const double scale = scaleOf(canvas_);
+        const double scale = scaleOf(canvas_) * magnification_;
         const Place& place = at(part);
         return {place.frame.scaled(scale), place.style, scale, fonts_ == Fonts::scaled};
     }
@@ -74,6 +76,7 @@ public:
 private:
     Canvas canvas_;
     Fonts fonts_;
+    double magnification_;
     std::map<Part, Place> entries_;
 };
 
@@ -87,6 +90,7 @@ struct TwinLayout {
     Placed operator()(Canvas canvas, Part part) const { return of(canvas)[part]; }
     /// By the status bar.
     Placed operator[](Part part) const { return of(Canvas::current)[part]; }
+    const Place& at(Part part) const { return of(Canvas::current).at(part); }
 };
 
 }  // namespace kx::kit

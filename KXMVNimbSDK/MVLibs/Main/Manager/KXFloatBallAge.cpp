@@ -1,14 +1,14 @@
 #include "KXMVNimbSDK/MVLibs/Main/Manager/KXFloatBallAge.h"
 
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitImages.h"
+
 namespace kx {
 namespace {
 
 constexpr double kPictureRatio = 391.0 / 303;
 
-std::string_view pictureFor(std::string_view age) {
-    if (age == "8") return "KXJOYSDK.bundle/age8";
-    if (age == "12") return "KXJOYSDK.bundle/age12";
-    return "KXJOYSDK.bundle/age16";
+std::string pictureFor(std::string_view age) {
+    return kit::bundlePath(kit::ImageFolder::top, age == "8" || age == "12" ? "age" + std::string(age) : "age16");
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ protected:
     void iconBtnClick() override;
 
 private:
-    void addLine(std::string_view text, double y, double fontSize);
 
     std::string title_, content_;
     std::weak_ptr<KXFloatBallIcpDelegte> delegate_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitImages.h"
 #include "common/Settings.h"
 #include "libKXMVNimbChannel/libKXMVNimbChannel.h"
 #include "os/dispatch/Queue.h"
@@ -29,7 +30,7 @@ Seconds seconds(std::string_view text) {
 os::ui::ImagePtr healthNotice(std::string_view platformId) {
     const bool eligible = libKXMVNimbChannel::sharedInstance().is_sp_jk() ||
                           std::ranges::count(kNoticePlatforms, platformId) > 0;
-    auto image = eligible ? os::ui::Image::named("KXJOYSDK.bundle/yxjk") : nullptr;
+    auto image = eligible ? kit::bundleImage(kit::ImageFolder::top, "yxjk") : nullptr;
     return image && image->size().width > 0 ? image : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "KXMVNimbSDK/MVLibs/Main/PopView/KXMVBulletinView.h"
 
-#include "KXMVNimbSDK/MVLibs/Main/Logic/DesignScale.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitBuilders.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitImages.h"
 
 namespace kx {
 
@@ -8,35 +9,45 @@ using namespace os::ui;
 
 namespace {
 
-os::Size designSize() {
-    return design::pick<os::Size>({400, 320}, {360, 360});
-}
+enum class Part { panel, close, title, content };
+
+constexpr kit::Style kTitle{.fontSize = 20,
+                            .bold = true,
+                            .textColor = Color::white(),
+                            .alignment = TextAlignment::Center,
+                            .lines = 0};
+
+const kit::TwinLayout<Part> kLayout{
+    kit::Layout<Part>(kit::Canvas::landscape,
+                      {{Part::panel, {{0, 0, 400, 320}}},
+                       {Part::close, {{125, 260, 150, 35}}},
+                       {Part::title, {{0, 5, 400, 25}, kTitle}},
+                       {Part::content, {{20, 40, 360, 215}}}},
+                      kit::Fonts::points),
+    kit::Layout<Part>(kit::Canvas::portrait,
+                      {{Part::panel, {{0, 0, 360, 360}}},
+                       {Part::close, {{105, 300, 150, 35}}},
+                       {Part::title, {{0, 5, 360, 25}, kTitle}},
+                       {Part::content, {{20, 42, 320, 255}}}},
+                      kit::Fonts::points),
+};
 
 }  // namespace
 
 void KXMVBulletinView::didCreate() {
     KXMVDialogView::didCreate();
-    const auto [width, height] = designSize();
-
-    backBg_ =
-        add<ImageView>(design::rect({0, 0, width, height}), Image::named("KXJOYSDK.bundle/portrait/bg_init"));
+    backBg_ = kit::image(*this, kLayout[Part::panel], kit::bundlePath(kit::ImageFolder::portrait, "bg_init"));
     backBg_->setUserInteractionEnabled(true);
-    addCloseButton(*this, design::rect({125, 260, 150, 35}, {105, 300, 150, 35}),
-                   "KXJOYSDK.bundle/portrait/bg_sure");
-
-    titleLabel_ = add<Label>(design::rect({0, 5, width, 25}));
-    titleLabel_->setTextColor(Color::white());
-    titleLabel_->setTextAlignment(TextAlignment::Center);
-    titleLabel_->setNumberOfLines(0);
-    titleLabel_->setFont(Font::boldSystem(20));
+    addCloseButton(*this, kLayout[Part::close].frame, kit::bundlePath(kit::ImageFolder::portrait, "bg_sure"));
+    titleLabel_ = kit::label(*this, kLayout[Part::title]);
 }
 
 os::Rect KXMVBulletinView::contentFrame() {
-    return design::rect({20, 40, 360, 215}, {20, 42, 320, 255});
+    return kLayout[Part::content].frame;
 }
 
 void KXMVBulletinView::show() {
-    present(designSize());
+    present(kLayout.at(Part::panel).frame.size());
 }
 
 }  // namespace kx

@@ -1,24 +1,36 @@
 #include "KXMVNimbSDK/MVLibs/Main/PopView/KXMVEnterGameCell.h"
 
-#include "KXMVNimbSDK/MVLibs/Main/Logic/DesignScale.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitBuilders.h"
 
 namespace kx {
 
 using namespace os::ui;
 
+namespace {
+
+enum class Part { enter, account };
+
+const kit::TwinLayout<Part> kLayout{
+    kit::Layout<Part>(kit::Canvas::landscape,
+                      {{Part::enter, {{240, 10, 70, 30}, {.fontSize = 15, .textColor = Color::rgb(1, 122, 255)}}},
+                       {Part::account, {{12, 0, 221, 50}, {.fontSize = 15, .lines = 0}}}},
+                      kit::Fonts::points),
+    kit::Layout<Part>(kit::Canvas::portrait,
+                      {{Part::enter, {{240, 10, 70, 30}, {.fontSize = 15, .textColor = Color::rgb(1, 122, 255)}}},
+                       {Part::account, {{12, 0, 216, 50}, {.fontSize = 15, .lines = 0}}}},
+                      kit::Fonts::points),
+};
+
+}  // namespace
+
 void KXMVEnterGameCell::didCreate() {
     TableViewCell::didCreate();
-    enterBtn_ = contentView()->add<Button>(design::rect({240, 10, 70, 30}));
-    enterBtn_->setTitle("进入游戏");
-    enterBtn_->setTitleFont(Font::system(15));
-    enterBtn_->setTitleColor(Color::rgb(1, 122, 255));
+    enterBtn_ = kit::button(*contentView(), kLayout[Part::enter], "进入游戏");
     enterBtn_->addAction(weakAction(this, [this] {
         if (closeBlock_) closeBlock_();
     }));
 
-    acountLabel_ = contentView()->add<Label>(design::rect({12, 0, 221, 50}, {12, 0, 216, 50}));
-    acountLabel_->setFont(Font::system(15));
-    acountLabel_->setNumberOfLines(0);
+    acountLabel_ = kit::label(*contentView(), kLayout[Part::account]);
 }
 
 }  // namespace kx

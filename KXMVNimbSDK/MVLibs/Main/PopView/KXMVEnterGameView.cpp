@@ -1,6 +1,6 @@
 #include "KXMVNimbSDK/MVLibs/Main/PopView/KXMVEnterGameView.h"
 
-#include "KXMVNimbSDK/MVLibs/Main/Logic/DesignScale.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitBuilders.h"
 #include "KXMVNimbSDK/MVLibs/Main/Logic/KXMVJoyDataFormat.h"
 #include "KXMVNimbSDK/MVLibs/Main/Logic/SKXMVNetworkManager.h"
 #include "KXMVNimbSDK/MVLibs/Main/PopView/KXMVEnterGameCell.h"
@@ -13,22 +13,23 @@ using namespace os::ui;
 
 namespace {
 
-constexpr os::Rect kPanel{0, 0, 320, 300};
+enum class Part { panel, title, table, row };
+
+const kit::Layout<Part> kLayout(kit::Canvas::current,
+                                {{Part::panel, {{0, 0, 320, 300}, {.backgroundColor = Color::white(), .cornerRadius = 10}}},
+                                 {Part::title, {{12, 5, 200, 30}, {.fontSize = 15}}},
+                                 {Part::table, {{0, 35, 320, 265}}},
+                                 {Part::row, {{0, 0, 320, 50}}}},
+                                kit::Fonts::points);
 
 }  // namespace
 
 void KXMVEnterGameView::didCreate() {
     KXMVDialogView::didCreate();
-    contentView_ = add<View>(design::rect(kPanel));
-    contentView_->setBackgroundColor(Color::white());
-    contentView_->setCornerRadius(10);
-
-    titleLabel_ = add<Label>(design::rect({12, 5, 200, 30}));
-    titleLabel_->setText("选择小号，进入游戏！");
-    titleLabel_->setFont(Font::system(15));
-
-    tableView_ = add<TableView>(design::rect({0, 35, 320, 265}));
-    tableView_->setRowHeight(50 * design::scale());
+    contentView_ = kit::box(*this, kLayout[Part::panel]);
+    titleLabel_ = kit::label(*this, kLayout[Part::title], "选择小号，进入游戏！");
+    tableView_ = add<TableView>(kLayout[Part::table].frame);
+    tableView_->setRowHeight(kLayout[Part::row].frame.height);
     tableView_->setDataSource(weak(this));
 }
 
@@ -37,7 +38,7 @@ void KXMVEnterGameView::showWithPlamId(std::string platformId) {
     for (const auto& earlier : Application::shared().keyWindow()->subviewsOfType<KXMVEnterGameView>())
         if (earlier.get() != this) earlier->dissmiss();
 
-    present(kPanel.size());
+    present(kLayout.at(Part::panel).frame.size());
     platform_id_ = std::move(platformId);
     reloadDatas();
 }

@@ -1,5 +1,6 @@
 #include "KXMVNimbSDK/MVLibs/Main/PopView/KXMVInitNoticeView.h"
 
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitBuilders.h"
 #include "KXMVNimbSDK/MVLibs/Main/Logic/KXMVJoyDataFormat.h"
 #include "os/ui/GestureRecognizer.h"
 #include "os/ui/System.h"
@@ -12,13 +13,16 @@ namespace {
 
 constexpr char kLinkMark[] = "wenzilianjie://";
 
+constexpr kit::Style kText{.fontSize = 16, .textColor = Color::rgb(130, 89, 73), .backgroundColor = Color::clear()};
+constexpr kit::Style kLinkText{.fontSize = 16, .textColor = Color::rgb(152, 113, 91), .backgroundColor = Color::clear()};
+
 }  // namespace
 
 void KXMVInitNoticeView::didCreate() {
     KXMVBulletinView::didCreate();
-    textView_ = addTextView(Color::rgb(130, 89, 73));
+    textView_ = kit::textView(*this, {contentFrame(), kText});
 
-    keyTextView_ = addTextView(Color::rgb(152, 113, 91));
+    keyTextView_ = kit::textView(*this, {contentFrame(), kLinkText});
     keyTextView_->setLinkColor(Color::rgb(33, 175, 215));
     keyTextView_->setScrollEnabled(false);
     keyTextView_->setSelectable(false);
@@ -30,15 +34,6 @@ void KXMVInitNoticeView::didCreate() {
     wkWebView_->setPanelDelegate(weak(this));
     wkWebView_->addScriptMessageHandler("eventComplete",
                                         weakAction(this, &KXMVInitNoticeView::didReceiveScriptMessage));
-}
-
-std::shared_ptr<TextView> KXMVInitNoticeView::addTextView(Color textColor) {
-    auto view = add<TextView>(contentFrame());
-    view->setBackgroundColor(Color::clear());
-    view->setFont(Font::system(16));
-    view->setTextColor(textColor);
-    view->setEditable(false);
-    return view;
 }
 
 void KXMVInitNoticeView::binData(const os::Json& answer) {

@@ -28,7 +28,6 @@ protected:
     void didCreate() override;
 
 private:
-    std::shared_ptr<os::ui::TextView> addTextView(os::ui::Color textColor);
     void setLinkText(const os::Json& parts);
     void didTapLinkText(const os::ui::GestureRecognizer& tap);
     void didReceiveScriptMessage(const os::web::ScriptMessage& message);

@@ -1,12 +1,32 @@
 #include "KXMVNimbSDK/MVLibs/Main/PopView/KXMVKaifuShowView.h"
 
-#include "KXMVNimbSDK/MVLibs/Main/Logic/DesignScale.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitBuilders.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitImages.h"
 
 namespace kx {
 
 using namespace os::ui;
 
 namespace {
+
+enum class Part { background, icon, title, line, name, time };
+
+constexpr kit::Style kText{.fontSize = 11, .textColor = Color::rgb(65, 22, 0), .alignment = TextAlignment::Center};
+
+kit::Layout<Part> layoutOn(kit::Canvas canvas) {
+    return {canvas,
+            {{Part::background, {{0, 0, 286, 22}}},
+             {Part::icon, {{6, 4, 13.5, 13.5}}},
+             {Part::title, {{19.5, 3, 58, 15}, kText}},
+             {Part::line, {{77.5, 2, 1, 17}}},
+             {Part::name, {{78.5, 3, 80, 15}, kText}},
+             {Part::time, {{158.5, 3, 114, 15}, kText}}},
+            kit::Fonts::scaled,
+            KXMVKaifuShowView::magnification(kit::isLandscape(canvas))};
+}
+
+// The rows are the same on both canvases, and magnified as their summary is.
+const kit::TwinLayout<Part> kLayout{layoutOn(kit::Canvas::landscape), layoutOn(kit::Canvas::portrait)};
 
 std::string textOrNothing(const os::Json& entry, std::string_view key) {
     const auto& value = os::field(entry, key);
@@ -15,41 +35,30 @@ std::string textOrNothing(const os::Json& entry, std::string_view key) {
 
 }  // namespace
 
-double KXMVKaifuShowView::magnification() {
-    return design::pick(1.3, 1.15);
-}
-
-os::Rect KXMVKaifuShowView::adapt(const os::Rect& base) {
-    return design::rect(base.scaled(magnification()));
+double KXMVKaifuShowView::magnification(bool landscape) {
+    return landscape ? 1.3 : 1.15;
 }
 
 void KXMVKaifuShowView::didCreate() {
     View::didCreate();
-    bgImage_ = add<ImageView>(adapt({0, 0, 286, 22}), Image::named("KXJOYSDK.bundle/mall/kaifu_bg"));
-    iconImage_ = add<ImageView>(adapt({6, 4, 13.5, 13.5}));
-    titleLabel_ = addLabel({19.5, 3, 58, 15});
-    lineImage_ = add<ImageView>(adapt({77.5, 2, 1, 17}), Image::named("KXJOYSDK.bundle/mall/kaifu_line"));
-    nameLabel_ = addLabel({78.5, 3, 80, 15});
-    timeLabel_ = addLabel({158.5, 3, 114, 15});
-}
-
-std::shared_ptr<Label> KXMVKaifuShowView::addLabel(const os::Rect& base) {
-    auto label = add<Label>(adapt(base));
-    label->setTextColor(Color::rgb(65, 22, 0));
-    label->setTextAlignment(TextAlignment::Center);
-    label->setFont(Font::system(11 * magnification() * design::scale()));
-    return label;
+    using kit::ImageFolder;
+    bgImage_ = kit::image(*this, kLayout[Part::background], kit::bundlePath(ImageFolder::mall, "kaifu_bg"));
+    iconImage_ = kit::image(*this, kLayout[Part::icon]);
+    titleLabel_ = kit::label(*this, kLayout[Part::title]);
+    lineImage_ = kit::image(*this, kLayout[Part::line], kit::bundlePath(ImageFolder::mall, "kaifu_line"));
+    nameLabel_ = kit::label(*this, kLayout[Part::name]);
+    timeLabel_ = kit::label(*this, kLayout[Part::time]);
 }
 
 void KXMVKaifuShowView::binData(const os::Json& entry) {
     switch (os::integerOf(os::field(entry, "openStatus"))) {
         case kLatest:
             titleLabel_->setText("最新开服");
-            iconImage_->setImageNamed("KXJOYSDK.bundle/mall/kaifu_icon_blue");
+            iconImage_->setImageNamed(kit::bundlePath(kit::ImageFolder::mall, "kaifu_icon_blue"));
             break;
         case kOpeningSoon:
             titleLabel_->setText("即将开服");
-            iconImage_->setImageNamed("KXJOYSDK.bundle/mall/kaifu_icon_green");
+            iconImage_->setImageNamed(kit::bundlePath(kit::ImageFolder::mall, "kaifu_icon_green"));
             break;
         default:
             titleLabel_->setText("");

@@ -12,10 +12,8 @@ public:
     /// Values of an entry's "openStatus".
     static constexpr int64_t kOpeningSoon = 0, kLatest = 1;
 
-    /// The summary and its rows are drawn this much larger than their base frames.
-    static double magnification();
-    /// A base frame in points.
-    static os::Rect adapt(const os::Rect& base);
+    /// The summary and its rows are drawn this much larger than their design.
+    static double magnification(bool landscape);
 
     /// `entry` is {"serviceName", "openTime", "openStatus"}.
     void binData(const os::Json& entry);
@@ -31,7 +29,6 @@ protected:
     void didCreate() override;
 
 private:
-    std::shared_ptr<os::ui::Label> addLabel(const os::Rect& base);
 
     std::shared_ptr<os::ui::ImageView> bgImage_, iconImage_, lineImage_;
     std::shared_ptr<os::ui::Label> titleLabel_, nameLabel_, timeLabel_;

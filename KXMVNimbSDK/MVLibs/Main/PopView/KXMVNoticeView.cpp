@@ -1,5 +1,7 @@
 #include "KXMVNimbSDK/MVLibs/Main/PopView/KXMVNoticeView.h"
 
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitBuilders.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitImages.h"
 #include "KXMVNimbSDK/MVLibs/Main/Logic/DesignScale.h"
 
 namespace kx {
@@ -8,36 +10,45 @@ using namespace os::ui;
 
 namespace {
 
-os::Size designSize() {
-    return design::pick<os::Size>({435, 360}, {360, 520});
-}
+enum class Part { panel, titleBar, close, title, text };
+
+constexpr kit::Style kTitle{.fontName = "FZCuYuan-M03S",
+                            .fontSize = 18,
+                            .textColor = Color::rgb(234, 203, 162),
+                            .alignment = TextAlignment::Center,
+                            .lines = 0};
+constexpr kit::Style kText{.fontName = "Helvetica",
+                           .fontSize = 16,
+                           .textColor = Color::rgb(130, 89, 73),
+                           .backgroundColor = Color::clear()};
+
+const kit::TwinLayout<Part> kLayout{
+    kit::Layout<Part>(kit::Canvas::landscape,
+                      {{Part::panel, {{0, 0, 435, 360}}},
+                       {Part::titleBar, {{100, 15, 230, 30}}},
+                       {Part::close, {{365, 0, 65, 65}}},
+                       {Part::title, {{0, 15, 435, 30}, kTitle}},
+                       {Part::text, {{30, 78, 375, 260}, kText}}}),
+    kit::Layout<Part>(kit::Canvas::portrait,
+                      {{Part::panel, {{0, 0, 360, 520}}},
+                       {Part::titleBar, {{60, 5, 230, 30}}},
+                       {Part::close, {{290, 0, 65, 65}}},
+                       {Part::title, {{0, 5, 360, 30}, kTitle}},
+                       {Part::text, {{30, 78, 300, 420}, kText}}}),
+};
 
 }  // namespace
 
 void KXMVNoticeView::didCreate() {
     KXMVDialogView::didCreate();
-    const auto [width, height] = designSize();
-
-    backBg_ = add<ImageView>(design::rect({0, 0, width, height}));
-    backBg_->setImageNamed(
-        design::pick("KXJOYSDK.bundle/gifts/bg_notice", "KXJOYSDK.bundle/portrait/bg_notice"));
+    using kit::ImageFolder;
+    backBg_ = kit::image(*this, kLayout[Part::panel],
+                         kit::bundlePath(design::pick(ImageFolder::gifts, ImageFolder::portrait), "bg_notice"));
     backBg_->setUserInteractionEnabled(true);
-    titleBg_ = add<ImageView>(design::rect({100, 15, 230, 30}, {60, 5, 230, 30}),
-                              Image::named("KXJOYSDK.bundle/gifts/bg_notice_title"));
-    addCloseButton(*this, design::rect({365, 0, 65, 65}, {290, 0, 65, 65}),
-                   "KXJOYSDK.bundle/gifts/notice_close");
-
-    titleLabel_ = add<Label>(design::rect({0, 15, width, 30}, {0, 5, width, 30}));
-    titleLabel_->setTextColor(Color::rgb(234, 203, 162));
-    titleLabel_->setTextAlignment(TextAlignment::Center);
-    titleLabel_->setNumberOfLines(0);
-    titleLabel_->setFont(Font::named("FZCuYuan-M03S", 18 * design::scale()));
-
-    textView_ = add<TextView>(design::rect({30, 78, 375, 260}, {30, 78, 300, 420}));
-    textView_->setBackgroundColor(Color::clear());
-    textView_->setFont(Font::named("Helvetica", 16 * design::scale()));
-    textView_->setTextColor(Color::rgb(130, 89, 73));
-    textView_->setEditable(false);
+    titleBg_ = kit::image(*this, kLayout[Part::titleBar], kit::bundlePath(ImageFolder::gifts, "bg_notice_title"));
+    addCloseButton(*this, kLayout[Part::close].frame, kit::bundlePath(ImageFolder::gifts, "notice_close"));
+    titleLabel_ = kit::label(*this, kLayout[Part::title]);
+    textView_ = kit::textView(*this, kLayout[Part::text]);
 }
 
 void KXMVNoticeView::binData(const os::Json& data) {
@@ -46,7 +57,7 @@ void KXMVNoticeView::binData(const os::Json& data) {
 }
 
 void KXMVNoticeView::show() {
-    present(designSize());
+    present(kLayout.at(Part::panel).frame.size());
 }
 
 }  // namespace kx

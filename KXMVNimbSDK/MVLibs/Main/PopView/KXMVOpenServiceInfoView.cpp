@@ -1,5 +1,8 @@
 #include "KXMVNimbSDK/MVLibs/Main/PopView/KXMVOpenServiceInfoView.h"
 
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitBuilders.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitImages.h"
+#include "KXMVNimbSDK/MVLibs/Main/Logic/DesignScale.h"
 #include "os/net/HttpClient.h"
 #include "os/net/Url.h"
 
@@ -11,18 +14,27 @@ namespace {
 
 using Row = KXMVKaifuShowView;
 
-constexpr os::Rect kPanel{0, 0, 312, 225};
-constexpr os::Rect kUpperSlot{13, 167, 286, 22};
-constexpr os::Rect kLowerSlot{13, 193, 286, 22};
+enum class Part { panel, close, upperSlot, lowerSlot };
+
+kit::Layout<Part> layoutOn(kit::Canvas canvas) {
+    return {canvas,
+            {{Part::panel, {{0, 0, 312, 225}, {.backgroundColor = Color::white()}}},
+             {Part::close, {{273.5, 6, 32.5, 32.5}}},
+             {Part::upperSlot, {{13, 167, 286, 22}}},
+             {Part::lowerSlot, {{13, 193, 286, 22}}}},
+            kit::Fonts::scaled,
+            Row::magnification(kit::isLandscape(canvas))};
+}
+
+const kit::TwinLayout<Part> kLayout{layoutOn(kit::Canvas::landscape), layoutOn(kit::Canvas::portrait)};
 
 }  // namespace
 
 void KXMVOpenServiceInfoView::didCreate() {
     KXMVDialogView::didCreate();
-    backBg_ = add<ImageView>(Row::adapt(kPanel));
-    backBg_->setBackgroundColor(Color::white());
+    backBg_ = kit::image(*this, kLayout[Part::panel]);
     backBg_->setUserInteractionEnabled(true);
-    addCloseButton(*backBg_, Row::adapt({273.5, 6, 32.5, 32.5}), "KXJOYSDK.bundle/mall/kaifu_close");
+    addCloseButton(*backBg_, kLayout[Part::close].frame, kit::bundlePath(kit::ImageFolder::mall, "kaifu_close"));
 }
 
 void KXMVOpenServiceInfoView::binData(const os::Json& entries, const std::string& imgUrlStr) {
@@ -34,8 +46,8 @@ void KXMVOpenServiceInfoView::binData(const os::Json& entries, const std::string
         if (status == Row::kLatest) bindRow(latestKaifuView_, entry);
         if (status == Row::kOpeningSoon) bindRow(soonKaifuView_, entry);
     }
-    if (latestKaifuView_) latestKaifuView_->setFrame(Row::adapt(soonKaifuView_ ? kUpperSlot : kLowerSlot));
-    if (soonKaifuView_) soonKaifuView_->setFrame(Row::adapt(kLowerSlot));
+    if (latestKaifuView_) latestKaifuView_->setFrame(kLayout[soonKaifuView_ ? Part::upperSlot : Part::lowerSlot].frame);
+    if (soonKaifuView_) soonKaifuView_->setFrame(kLayout[Part::lowerSlot].frame);
 }
 
 void KXMVOpenServiceInfoView::bindRow(std::shared_ptr<Row>& row, const os::Json& entry) {
@@ -54,7 +66,8 @@ void KXMVOpenServiceInfoView::loadBackground(const std::string& url) {
 }
 
 void KXMVOpenServiceInfoView::show() {
-    present(kPanel.scaled(Row::magnification()).size());
+    const auto& panel = kLayout.at(Part::panel).frame;
+    present(panel.scaled(Row::magnification(design::isLandscape())).size());
 }
 
 }  // namespace kx

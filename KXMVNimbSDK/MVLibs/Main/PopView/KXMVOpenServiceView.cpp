@@ -1,6 +1,6 @@
 #include "KXMVNimbSDK/MVLibs/Main/PopView/KXMVOpenServiceView.h"
 
-#include "KXMVNimbSDK/MVLibs/Main/Logic/DesignScale.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitBuilders.h"
 
 namespace kx {
 
@@ -8,28 +8,41 @@ using namespace os::ui;
 
 namespace {
 
-constexpr double kRowHeight = 40;
 constexpr Color kLineColor = Color::rgb(211, 187, 162);
 
-struct RowStyle {
-    Font font;
-    Color text, background;
+enum class Part { content, rows, header, row };
+
+constexpr kit::Style kHeader{.fontSize = 16,
+                             .bold = true,
+                             .textColor = Color::rgb(122, 83, 43),
+                             .alignment = TextAlignment::Center,
+                             .backgroundColor = Color::rgb(245, 226, 206)};
+constexpr kit::Style kRow{.fontSize = 14,
+                          .textColor = Color::rgb(51, 51, 51),
+                          .alignment = TextAlignment::Center,
+                          .backgroundColor = Color::rgb(255, 243, 220)};
+constexpr kit::Style kContent{.cornerRadius = 10, .borderWidth = 1, .borderColor = kLineColor};
+
+// Inside the bulletin's content area.
+const kit::TwinLayout<Part> kLayout{
+    kit::Layout<Part>(kit::Canvas::landscape,
+                      {{Part::rows, {{0, 40, 360, 175}}},
+                       {Part::header, {{0, 0, 360, 40}, kHeader}},
+                       {Part::row, {{0, 0, 360, 40}, kRow}}}),
+    kit::Layout<Part>(kit::Canvas::portrait,
+                      {{Part::rows, {{0, 40, 320, 215}}},
+                       {Part::header, {{0, 0, 320, 40}, kHeader}},
+                       {Part::row, {{0, 0, 320, 40}, kRow}}}),
 };
 
-void addRow(View& parent, os::Rect frame, const RowStyle& style, std::string_view left,
-            std::string_view right) {
-    const auto row = parent.add<View>(frame);
-    const double half = frame.width / 2;
-    for (const auto& [x, text] : {std::pair{0.0, left}, std::pair{half, right}}) {
-        const auto cell = row->add<Label>(os::Rect{x, 0, half, frame.height});
-        cell->setText(text);
-        cell->setFont(style.font);
-        cell->setTextColor(style.text);
-        cell->setTextAlignment(TextAlignment::Center);
-        cell->setBackgroundColor(style.background);
-    }
-    row->add<View>(os::Rect{half - 1, 0, 1, frame.height})->setBackgroundColor(kLineColor);
-    row->add<View>(os::Rect{0, frame.height - 1, frame.width, 1})->setBackgroundColor(kLineColor);
+/// Two cells split by a line, over a line.
+void addRow(View& parent, kit::Placed place, std::string_view left, std::string_view right) {
+    const auto row = parent.add<View>(place.frame);
+    const double half = place.frame.width / 2;
+    for (const auto& [x, text] : {std::pair{0.0, left}, std::pair{half, right}})
+        kit::label(*row, {{x, 0, half, place.frame.height}, place.style, place.scale}, text);
+    row->add<View>(os::Rect{half - 1, 0, 1, place.frame.height})->setBackgroundColor(kLineColor);
+    row->add<View>(os::Rect{0, place.frame.height - 1, place.frame.width, 1})->setBackgroundColor(kLineColor);
 }
 
 }  // namespace
@@ -39,27 +52,23 @@ void KXMVOpenServiceView::didCreate() {
     titleLabel()->setText("开服信息");
 
     contentView_ = add<View>(contentFrame());
-    contentView_->setCornerRadius(10);
+    kit::applyBox(*contentView_, kContent);
     contentView_->setClipsToBounds(true);
-    contentView_->setBorder(1, kLineColor);
-    scrollView_ = contentView_->add<ScrollView>(design::rect({0, 40, 360, 175}, {0, 40, 320, 215}));
+    scrollView_ = contentView_->add<ScrollView>(kLayout[Part::rows].frame);
 }
 
 void KXMVOpenServiceView::binData(const os::Json& entries, int64_t indexFirst) {
     osArray_ = entries.is_array() ? entries : os::Json::array();
-    const double scale = design::scale();
-    const RowStyle header{Font::boldSystem(16 * scale), Color::rgb(122, 83, 43), Color::rgb(245, 226, 206)};
-    const RowStyle regular{Font::system(14 * scale), Color::rgb(51, 51, 51), Color::rgb(255, 243, 220)};
-
-    os::Rect row{0, 0, scrollView_->width(), kRowHeight * scale};
-    addRow(*contentView_, row, header, "区服", "开服时间");
+    addRow(*contentView_, kLayout[Part::header], "区服", "开服时间");
+    auto row = kLayout[Part::row];
+    const double height = row.frame.height;
     for (const auto& entry : osArray_) {
-        addRow(*scrollView_, row, regular, os::textOf(entry, "serviceName"), os::textOf(entry, "openTime"));
-        row.y += row.height;
+        addRow(*scrollView_, row, os::textOf(entry, "serviceName"), os::textOf(entry, "openTime"));
+        row.frame.y += height;
     }
-    scrollView_->setContentSize({0, row.y});
+    scrollView_->setContentSize({0, row.frame.y});
     if (indexFirst >= 0 && indexFirst < std::ssize(osArray_))
-        scrollView_->setContentOffset({0, row.height * static_cast<double>(indexFirst)});
+        scrollView_->setContentOffset({0, height * static_cast<double>(indexFirst)});
 }
 
 }  // namespace kx

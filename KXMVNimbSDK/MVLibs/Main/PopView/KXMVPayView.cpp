@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "KXMVNimbSDK/MVLibs/Main/Logic/DesignScale.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitBuilders.h"
 #include "KXMVNimbSDK/MVLibs/Main/Logic/KXMVJoyDataFormat.h"
 #include "KXMVNimbSDK/MVLibs/Main/Logic/SKXMVNetworkManager.h"
 #include "common/Settings.h"
@@ -24,7 +24,34 @@ using os::web::Policy;
 
 namespace {
 
-constexpr os::Size kSheetSize{320, 280};
+enum class Part {
+    sheet, title, close, nameCaption, name, moneyCaption, money, rule,
+    methodCaption, wechatIcon, wechatCaption, alipayIcon, alipayCaption,
+};
+
+constexpr kit::Style kCaption{.fontSize = 17, .bold = true};
+constexpr kit::Style kValue{.fontSize = 17, .bold = true, .alignment = TextAlignment::Right};
+constexpr kit::Style kMethod{.fontSize = 15};
+
+const kit::Layout<Part> kLayout(
+    kit::Canvas::current,
+    {
+        {Part::sheet, {{0, 0, 320, 280}, {.backgroundColor = Color::white(), .cornerRadius = 10}}},
+        {Part::title, {{40, 8, 240, 30}, {.fontSize = 18, .bold = true, .alignment = TextAlignment::Center}}},
+        {Part::close, {{280, 0, 36, 36}, {.fontSize = 25, .bold = true, .textColor = Color::black()}}},
+        {Part::nameCaption, {{15, 60, 80, 30}, kCaption}},
+        {Part::name, {{95, 60, 208, 30}, kValue}},
+        {Part::moneyCaption, {{15, 90, 80, 30}, kCaption}},
+        {Part::money, {{95, 90, 208, 30}, {.fontSize = 18, .bold = true, .textColor = Color::rgb(255, 0, 0), .alignment = TextAlignment::Right}}},
+        {Part::rule, {{12, 150, 296, 0.5}, {.backgroundColor = Color::gray(2.0 / 3)}}},
+        {Part::methodCaption, {{15, 170, 120, 20}, kCaption}},
+        {Part::wechatIcon, {{75, 205, 36, 36}}},
+        {Part::wechatCaption, {{77, 240, 60, 30}, kMethod}},
+        {Part::alipayIcon, {{195, 205, 36, 36}}},
+        {Part::alipayCaption, {{192, 240, 60, 30}, kMethod}},
+    },
+    kit::Fonts::points);
+
 constexpr char kPayTypeAlipay[] = "1";
 constexpr char kPayTypeWeChat[] = "2";
 constexpr char kAlipayClient[] = "alipay://alipayclient/?";
@@ -83,44 +110,33 @@ void KXMVPayView::didCreate() {
 }
 
 void KXMVPayView::drawIt() {
-    contentView_ = add<View>(design::rect({0, 0, kSheetSize.width, kSheetSize.height}));
-    contentView_->setBackgroundColor(Color::white());
-    contentView_->setCornerRadius(10);
-
-    addLabel({40, 8, 240, 30}, "充值中心", Font::boldSystem(18), TextAlignment::Center);
-    addCloseButton(*contentView_, design::rect({280, 0, 36, 36}), {});
+    contentView_ = kit::box(*this, kLayout[Part::sheet]);
+    auto& sheet = *contentView_;
+    kit::label(sheet, kLayout[Part::title], "充值中心");
+    const auto close = kLayout[Part::close];
+    addCloseButton(sheet, close.frame, {});
     closeBtn()->setTitle("x");
-    closeBtn()->setTitleFont(Font::boldSystem(25));
-    closeBtn()->setTitleColor(Color::black());
+    closeBtn()->setTitleFont(*close.font());
+    closeBtn()->setTitleColor(*close.style.textColor);
 
-    addLabel({15, 60, 80, 30}, "购买道具:", Font::boldSystem(17));
-    name_ = addLabel({95, 60, 208, 30}, "", Font::boldSystem(17), TextAlignment::Right);
-    addLabel({15, 90, 80, 30}, "应付金额:", Font::boldSystem(17));
-    payMoney_ = addLabel({95, 90, 208, 30}, "", Font::boldSystem(18), TextAlignment::Right);
-    payMoney_->setTextColor(Color::rgb(255, 0, 0));
-    contentView_->add<View>(design::rect({12, 150, 296, 0.5}))->setBackgroundColor(Color::gray(2.0 / 3));
+    kit::label(sheet, kLayout[Part::nameCaption], "购买道具:");
+    name_ = kit::label(sheet, kLayout[Part::name]);
+    kit::label(sheet, kLayout[Part::moneyCaption], "应付金额:");
+    payMoney_ = kit::label(sheet, kLayout[Part::money]);
+    kit::box(sheet, kLayout[Part::rule]);
 
-    addLabel({15, 170, 120, 20}, "支付方式:", Font::boldSystem(17));
-    addPayIcon({75, 205, 36, 36}, settings::wechatIconUrl(), &KXMVPayView::tapLeftImg);
-    addLabel({77, 240, 60, 30}, "微信", Font::system(15));
-    addPayIcon({195, 205, 36, 36}, settings::alipayIconUrl(), &KXMVPayView::tapRightImg);
-    addLabel({192, 240, 60, 30}, "支付宝", Font::system(15));
+    kit::label(sheet, kLayout[Part::methodCaption], "支付方式:");
+    addPayIcon(kLayout[Part::wechatIcon], settings::wechatIconUrl(), &KXMVPayView::tapLeftImg);
+    kit::label(sheet, kLayout[Part::wechatCaption], "微信");
+    addPayIcon(kLayout[Part::alipayIcon], settings::alipayIconUrl(), &KXMVPayView::tapRightImg);
+    kit::label(sheet, kLayout[Part::alipayCaption], "支付宝");
 
     wkWebView_ = contentView_->add<os::web::WebView>();
     wkWebView_->setNavigationDelegate(weak(this));
 }
 
-std::shared_ptr<Label> KXMVPayView::addLabel(os::Rect designFrame, std::string_view text, Font font,
-                                             TextAlignment alignment) {
-    auto label = contentView_->add<Label>(design::rect(designFrame));
-    label->setText(text);
-    label->setFont(std::move(font));
-    label->setTextAlignment(alignment);
-    return label;
-}
-
-void KXMVPayView::addPayIcon(os::Rect designFrame, const std::string& imageUrl, void (KXMVPayView::*pay)()) {
-    const auto icon = contentView_->add<ImageView>(design::rect(designFrame));
+void KXMVPayView::addPayIcon(const kit::Placed& place, const std::string& imageUrl, void (KXMVPayView::*pay)()) {
+    const auto icon = kit::image(*contentView_, place);
     icon->setImageWithURL(imageUrl);
     icon->setUserInteractionEnabled(true);
     icon->addGestureRecognizer(std::make_shared<TapGestureRecognizer>(
@@ -134,7 +150,7 @@ void KXMVPayView::binGoodname(const std::string& name, const std::string& money,
 }
 
 void KXMVPayView::show() {
-    present(kSheetSize);
+    present(kLayout.at(Part::sheet).frame.size());
 }
 
 void KXMVPayView::dissmiss() {

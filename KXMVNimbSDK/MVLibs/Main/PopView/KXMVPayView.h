@@ -6,6 +6,10 @@
 
 namespace kx {
 
+namespace kit {
+struct Placed;
+}
+
 /// The platform's own payment sheet, for one order. A hidden web view leads to the WeChat or Alipay
 /// app; when the player comes back, the SDK server's order check decides the outcome.
 class KXMVPayView : public KXMVDialogView, public os::web::NavigationDelegate {
@@ -39,9 +43,7 @@ protected:
 
 private:
     void drawIt();
-    std::shared_ptr<os::ui::Label> addLabel(os::Rect designFrame, std::string_view text, os::ui::Font font,
-                                            os::ui::TextAlignment alignment = os::ui::TextAlignment::Left);
-    void addPayIcon(os::Rect designFrame, const std::string& imageUrl, void (KXMVPayView::*pay)());
+    void addPayIcon(const kit::Placed& place, const std::string& imageUrl, void (KXMVPayView::*pay)());
 
     void loadPaymentPage(std::string url);
     os::web::Policy steerCheckPage(const os::web::Request& request);
