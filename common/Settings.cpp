@@ -1,5 +1,6 @@
 #include "common/Settings.h"
 
+#include <filesystem>
 #include <set>
 
 #include "os/foundation/Bundle.h"
@@ -13,9 +14,16 @@ std::string required(const std::string& key) {
     auto value = text(key);
     if (!os::isBlank(value)) return value;
 
+    // Without the file every key is missing, and only the file is worth naming.
+    const auto folder = os::foundation::Bundle::main().path();
+    std::error_code error;
+    const bool shipped = std::filesystem::exists(folder / kFileName, error);
+    const auto problem = shipped ? std::string(kFileName) + " has no \"" + key + "\""
+                                 : std::string(kFileName) + " is missing from " + folder.string();
+
     static auto& reported = *new os::Guarded<std::set<std::string>>;
-    if (reported.with([&](auto& keys) { return keys.insert(key).second; })) {
-        os::log(std::string("kxsdk: ") + kFileName + " has no \"" + key + "\"");
+    if (reported.with([&](auto& problems) { return problems.insert(problem).second; })) {
+        os::log("kxsdk: " + problem);
     }
     return {};
 }

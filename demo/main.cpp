@@ -6,20 +6,25 @@
 #include "os/foundation/Files.h"
 #include "os/foundation/PropertyList.h"
 #include "os/foundation/Text.h"
+#include "os/net/HttpClient.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr char kUsage[] =
-    "usage: kx-demo [--pictures DIR] [--sandbox URL] [--fast]\n"
-    "  --pictures DIR  where the screens are written (default: demo-pictures)\n"
+    "usage: kx-demo [--pictures DIR] [--sandbox URL] [--data DIR] [--fast]\n"
+    "  --pictures DIR  where the screens are written, in place of those of the last run\n"
+    "                  (default: demo-pictures)\n"
     "  --sandbox URL   the sdk_server_url of a running kx-sandbox (default: start one in-process)\n"
+    "  --data DIR      the sandbox's folder of JSON fixtures, which hold the keys: that of the\n"
+    "                  kx-sandbox at URL (default: the one in the sources)\n"
     "  --fast          skip the pauses\n";
 
 struct Options {
     fs::path pictures = "demo-pictures";
     std::string sandboxUrl;
+    fs::path data = sandbox::Sandbox::defaultDataFolder();
     bool fast = false;
 };
 
@@ -33,6 +38,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             options.pictures = argv[++i];
         } else if (name == "--sandbox" && i + 1 < argc) {
             options.sandboxUrl = argv[++i];
+        } else if (name == "--data" && i + 1 < argc) {
+            options.data = argv[++i];
         } else {
             return std::nullopt;
         }
@@ -40,10 +47,40 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     return options;
 }
 
-// What a sandbox in another process runs with, unless it was given fixtures of its own.
-os::Json defaultFixture(const std::string& name, const std::string& sandboxUrl) {
-    const auto text = os::files::read(sandbox::Sandbox::defaultDataFolder() / (name + ".json")).value_or("");
-    return os::parseJson(os::text::replaceAll(text, "${sandbox}", sandboxUrl));
+// What a sandbox in another process runs with.
+os::Json fixture(const fs::path& data, const std::string& name, const std::string& sandboxUrl) {
+    const auto file = data / (name + ".json");
+    const auto text = os::files::read(file);
+    if (!text) throw std::runtime_error("cannot read " + file.string());
+    auto value = os::parseJson(os::text::replaceAll(*text, "${sandbox}", sandboxUrl));
+    if (!value.is_object()) throw std::runtime_error(file.string() + " is not a JSON object");
+    return value;
+}
+
+// Any answer will do: the init would only say that the sandbox refused it.
+void checkReachable(const std::string& sandboxUrl) {
+    using os::net::Error;
+    const auto answer =
+        os::net::HttpClient::sendAndWait({.url = sandboxUrl, .timeout = std::chrono::seconds(5)});
+    if (answer.error == Error::none) return;
+    const auto why = answer.error == Error::unsupportedUrl  ? "it is no http or https address"
+                     : answer.error == Error::hostNotFound  ? "there is no such host"
+                     : answer.error == Error::cannotConnect ? "nothing listens there"
+                     : answer.error == Error::timedOut      ? "it did not answer within 5 seconds"
+                                                            : "the connection failed";
+    throw std::runtime_error("cannot reach the sandbox at " + sandboxUrl + ": " + why);
+}
+
+// Only what an earlier run wrote, so that a folder given by mistake loses nothing else.
+void clearPictures(const fs::path& folder) {
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const auto name = entry.path().filename().string();
+        const auto dash = name.find('-');
+        const bool numbered =
+            dash > 0 && dash != std::string::npos && name.find_first_not_of("0123456789") == dash;
+        if (entry.is_regular_file() && numbered && name.ends_with(".png")) fs::remove(entry.path());
+    }
 }
 
 // The files that a game ships beside its executable.
@@ -75,6 +112,8 @@ int main(int argc, char** argv) try {
     const auto options = parseOptions(argc, argv);
     if (!options) return std::fputs(kUsage, stderr), 2;
 
+    // Before the manual clock stops the probe's time-out.
+    if (!options->sandboxUrl.empty()) checkReachable(options->sandboxUrl);
     std::optional<os::dispatch::ManualClock> clock;
     if (options->fast) clock.emplace();
     os::setLogSink([](std::string_view line) { std::printf("  log       %s\n", std::string(line).c_str()); });
@@ -83,13 +122,14 @@ int main(int argc, char** argv) try {
     const os::files::TemporaryFolder app;
     std::optional<sandbox::Sandbox> server;
     if (const auto& url = options->sandboxUrl; url.empty()) {
-        server.emplace();
+        server.emplace(options->data);
         installApp(app.path(), server->clientSettings(), server->channelSettings());
     } else {
-        installApp(app.path(), defaultFixture("settings", url), defaultFixture("channel", url));
+        installApp(app.path(), fixture(options->data, "settings", url),
+                   fixture(options->data, "channel", url));
     }
 
-    fs::create_directories(options->pictures);
+    clearPictures(options->pictures);
     demo::Tour(options->pictures, server ? &*server : nullptr, clock ? &*clock : nullptr).run();
     std::printf("Done. The pictures are in %s\n", fs::absolute(options->pictures).c_str());
 } catch (const std::exception& error) {

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 #include <span>
+#include <variant>
 
 #include "sandbox/Sandbox.h"
 
@@ -12,25 +13,34 @@ namespace {
 constexpr char kUsage[] =
     "usage: kx-sandbox [--data DIR] [--port N]\n"
     "  --data DIR  the folder of JSON fixtures (default: the one in the sources)\n"
-    "  --port N    the loopback port of the SDK and game servers (default: any free one)\n";
+    "  --port N    the loopback port of the SDK and game servers (default: 0, any free one)\n"
+    "It prints its addresses: sdk_server_url is the SDK server's, and websocket the push server's.\n";
 
 struct Options {
     std::filesystem::path data = sandbox::Sandbox::defaultDataFolder();
     uint16_t port = 0;
+    bool help = false;
 };
 
-std::optional<Options> parseOptions(std::span<char*> arguments) {
-    if (arguments.size() % 2 != 0) return std::nullopt;
+/// The options, or why they were refused.
+std::variant<Options, std::string> parseOptions(std::span<char*> arguments) {
     Options options;
-    for (size_t i = 0; i < arguments.size(); i += 2) {
-        const std::string_view name = arguments[i], value = arguments[i + 1];
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view name = arguments[i];
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (name != "--data" && name != "--port") return "unknown option " + std::string(name);
+        if (i + 1 == arguments.size()) return std::string(name) + " needs a value";
+        const std::string_view value = arguments[++i];
         if (name == "--data") {
             options.data = value;
-        } else if (name == "--port") {
-            const auto [end, error] = std::from_chars(value.begin(), value.end(), options.port);
-            if (error != std::errc{} || end != value.end()) return std::nullopt;
-        } else {
-            return std::nullopt;
+            continue;
+        }
+        const auto [end, error] = std::from_chars(value.begin(), value.end(), options.port);
+        if (error != std::errc{} || end != value.end()) {
+            return "--port takes a number from 0 to 65535, not \"" + std::string(value) + "\"";
         }
     }
     return options;
@@ -49,10 +59,15 @@ void printAddresses(const sandbox::Sandbox& server) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    const auto options = parseOptions({argv + 1, argv + argc});
-    if (!options) {
-        std::cerr << kUsage;
+    const auto parsed = parseOptions({argv + 1, argv + argc});
+    if (const auto* refusal = std::get_if<std::string>(&parsed)) {
+        std::cerr << "kx-sandbox: " << *refusal << "\n" << kUsage;
         return 2;
+    }
+    const auto* options = &std::get<Options>(parsed);
+    if (options->help) {
+        std::cout << kUsage;
+        return 0;
     }
 
     // Blocked before the server's thread starts, so that only sigwait() sees them.

@@ -2,23 +2,32 @@
 # Installs the Debian packages that the build needs. Says nothing when they are all there.
 set -euo pipefail
 
-packages=(
-    g++ cmake ninja-build pkg-config ccache mold python3
+# To build anything at all.
+build_tools=(g++ cmake ninja-build pkg-config ccache mold python3)
+# What the SDK itself links and loads: a game needs these too.
+library=(
     nlohmann-json3-dev libplist-dev libssl-dev libcurl4-openssl-dev ca-certificates libboost-dev
     libcairo2-dev libpng-dev libpango1.0-dev libfontconfig-dev libstb-dev fonts-wqy-microhei
-    libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-dev
 )
+# For the suites, the benchmarks, the sanitizer builds and the fuzzer (llvm symbolises its findings).
+test_tools=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev llvm)
 
 missing=()
-for package in "${packages[@]}"; do
+for package in "${build_tools[@]}" "${library[@]}" "${test_tools[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
     [[ $status == installed ]] || missing+=("$package")
 done
 ((${#missing[@]})) || exit 0
 
 as_root=(env DEBIAN_FRONTEND=noninteractive)
-((EUID == 0)) || as_root=(sudo "${as_root[@]}")
+if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+        echo "These packages are missing: ${missing[*]}" >&2
+        echo "Install them as root (apt-get install ${missing[*]}), or install sudo, and run $0 again." >&2
+        exit 1
+    fi
+    as_root=(sudo "${as_root[@]}")
+fi
 
 echo "Installing ${missing[*]}"
 "${as_root[@]}" apt-get update -qq

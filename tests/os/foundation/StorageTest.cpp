@@ -1,6 +1,9 @@
+#include <set>
+
 #include "common/Settings.h"
 #include "os/foundation/Bundle.h"
 #include "os/foundation/PropertyList.h"
+#include "os/foundation/Text.h"
 #include "os/foundation/UserDefaults.h"
 #include "os/security/Keychain.h"
 #include "tests/support/AppTest.h"
@@ -41,6 +44,10 @@ TEST(PropertyList, ReadsAHandWrittenFileAndRefusesBrokenOnes) {
 
 TEST_F(Storage, SettingsFollowTheFileAndSayWhatIsWrongOnce) {
     EXPECT_EQ(kx::settings::text("age"), "(null)");
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(kx::settings::desKey() + kx::settings::sdkServerUrl(), "");
+    const auto missing = "kxsdk: KXMVPLIST.plist is missing from " + bundlePath().string();
+    EXPECT_THAT(logLines(), ElementsAre(missing));
+
     configure({{"age", 12}, {"sdk_server_url", "https://sdk.example/"}});
     EXPECT_EQ(kx::settings::text("age"), "12");
     EXPECT_EQ(kx::settings::sdkServerUrl(), "https://sdk.example");
@@ -49,8 +56,35 @@ TEST_F(Storage, SettingsFollowTheFileAndSayWhatIsWrongOnce) {
 
     files::writeAtomically(bundlePath() / kx::settings::kFileName, "<plist><dict><key>");
     for (int i = 0; i < 2; ++i) EXPECT_EQ(kx::settings::desKey(), "");
-    EXPECT_THAT(logLines(), ElementsAre("KXMVPLIST.plist is not a valid property list",
+    EXPECT_THAT(logLines(), ElementsAre(missing, "KXMVPLIST.plist is not a valid property list",
                                         "kxsdk: KXMVPLIST.plist has no \"des_key\""));
+}
+
+// The keys in the first column of the README's table of the configuration plist.
+std::set<std::string> keysInTheReadme() {
+    const auto readme = files::read(kx::test::sourceDir() / "README.md").value_or("");
+    const auto start = readme.find("### KXMVPLIST.plist");
+    const auto table = readme.substr(start, readme.find("\n#", start + 1) - start);
+    std::set<std::string> keys;
+    for (const auto& line : text::split(table, "\n")) {
+        if (!line.starts_with("| `")) continue;
+        const auto column = line.substr(0, line.find(" |", 1));
+        for (size_t open = column.find('`'); open != std::string::npos; open = column.find('`', open)) {
+            const auto close = column.find('`', open + 1);
+            keys.insert(column.substr(open + 1, close - open - 1));
+            open = close + 1;
+        }
+    }
+    return keys;
+}
+
+TEST_F(Storage, TheSamplePlistsHoldEveryKeyThatTheReadmeNames) {
+    Bundle::main().setPath(kx::test::sourceDir() / "demo");
+    const auto keys = keysInTheReadme();
+    ASSERT_THAT(keys, testing::Contains("sdk_sign_key"));
+    for (const auto& key : keys) EXPECT_FALSE(isBlank(kx::settings::text(key))) << key;
+    EXPECT_EQ(textOf(*Bundle::main().propertyList("TaVexPLIST.plist"), "gameid"), "7001");
+    EXPECT_THAT(logLines(), testing::IsEmpty());
 }
 
 TEST_F(Storage, DefaultsReachTheNextRunOnlyWhenSynchronised) {
