@@ -31,7 +31,8 @@ void NotificationCenter::post(std::string_view name, const Json& userInfo) {
         return found == all.end() ? Observers() : found->second;
     });
     for (const auto& entry : observers) {
-        if (const auto observer = entry.lock()) dispatch::guarded([&] { (*observer)({name, userInfo}); });
+        if (const auto observer = entry.lock())
+            dispatch::guardedObserver([&] { (*observer)({name, userInfo}); });
     }
 }
 

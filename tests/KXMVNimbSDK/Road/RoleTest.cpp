@@ -151,7 +151,8 @@ TEST_P(Logout, ClearsTheSessionAndTellsTheGameThenThePropsCenter) {
     EXPECT_FALSE(core.roleModel() || core.payModel());
     EXPECT_EQ(core.platform_id(), "40061");
     EXPECT_EQ(core.initCode(), 200);
-    EXPECT_TRUE(core.loginResponse().is_object() && core.rolesurperdic().is_object() && props.roleModel());
+    EXPECT_TRUE(core.loginResponse().is_object() && core.rolesurperdic().is_object());
+    EXPECT_FALSE(props.roleModel());
 
     EXPECT_EQ(channel.calls("logout").size(), GetParam().asksTheChannel);
     EXPECT_THAT(logLines(), Contains("zeku logout").Times(GetParam().asksTheChannel));

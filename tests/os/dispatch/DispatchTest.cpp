@@ -7,6 +7,7 @@
 #include "os/dispatch/Queue.h"
 #include "os/dispatch/RunLoop.h"
 #include "os/dispatch/Timer.h"
+#include "os/foundation/NotificationCenter.h"
 #include "tests/support/AppTest.h"
 
 namespace os::dispatch {
@@ -141,12 +142,41 @@ TEST_F(Dispatch, AnEscapedExceptionIsReportedAndEverythingGoesOn) {
 
     EXPECT_TRUE(wentOn);
     EXPECT_THAT(takeCrashes(),
-                ElementsAre(testing::FieldsAre("int", ""), testing::FieldsAre("std::out_of_range", "tick"),
-                            testing::FieldsAre("std::out_of_range", "tick")));
+                ElementsAre(testing::FieldsAre("int", "", Misuse::unrecognizedMessage),
+                            testing::FieldsAre("std::out_of_range", "tick", Misuse::arrayOrSet),
+                            testing::FieldsAre("std::out_of_range", "tick", Misuse::arrayOrSet)));
 
     setCrashHandler([](const Crash&) { throw std::runtime_error("the handler too"); });
     guarded([] { throw std::logic_error("secret"); });
     EXPECT_THAT(logLines(), ElementsAre("uncaught exception: std::logic_error"));
+}
+
+TEST_F(Dispatch, ACrashIsSortedByWhatWasThrownAndWhere) {
+    struct Case {
+        std::function<void()> fault;
+        Misuse category;
+    };
+    const Case cases[] = {
+        {[] { (void)os::Json::object().at("missing"); }, Misuse::dictionary},
+        {[] { (void)os::Json("text").get<int>(); }, Misuse::dictionary},
+        {[] { (void)std::vector<int>().at(3); }, Misuse::arrayOrSet},
+        {[] { (void)std::stoi("many"); }, Misuse::string},
+        {[] { std::string().reserve(std::string().max_size() + 1); }, Misuse::string},
+        {[] { std::function<void()>()(); }, Misuse::unrecognizedMessage},
+        {[] { throw std::runtime_error("other"); }, Misuse::unrecognizedMessage},
+    };
+    for (const auto& [fault, category] : cases) {
+        mainQueue().async(fault);
+        settle();
+        const auto crashes = takeCrashes();
+        ASSERT_EQ(crashes.size(), 1u);
+        EXPECT_EQ(crashes[0].category, category) << crashes[0].type;
+    }
+
+    const auto observer = os::foundation::NotificationCenter::defaultCenter().addObserver(
+        "note", [](const auto&) { (void)std::vector<int>().at(1); });
+    os::foundation::NotificationCenter::defaultCenter().post("note");
+    EXPECT_THAT(takeCrashes(), ElementsAre(testing::Field(&Crash::category, Misuse::notificationObserver)));
 }
 
 TEST_F(Dispatch, OnlySettlingWaitsForAnActivity) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "os/foundation/Guarded.h"
+#include "os/foundation/NotificationCenter.h"
+#include "os/foundation/Value.h"
 
 namespace kx {
 
@@ -14,6 +17,9 @@ inline constexpr char KXPROPSPAYSUCCESSNotification[] = "KXPROPSPAYSUCCESSNotifi
 inline constexpr char KXPROPSPAYFAILNotification[] = "KXPROPSPAYFAILNotification";
 inline constexpr char KXPROPSPAYCANCELNotification[] = "KXPROPSPAYCANCELNotification";
 inline constexpr char KXPROPSLOGOUTNotification[] = "KXPROPSLOGOUTNotification";
+/// The game may post it: "index" "25" orders what "payParams" holds as JSON text ("menuId", "goodId",
+/// "goodName", "money", "remark"); any other "index" opens that props page.
+inline constexpr char KXPDQH5SOCIALCALLBACKNotification[] = "KXPDQH5SOCIALCALLBACKNotification";
 
 /// What the props center asks of the platform core.
 class KXPropsSDKDelegate {
@@ -28,29 +34,49 @@ public:
     virtual void props_rechargeCallBack(const std::string& /*request*/) {}
 };
 
-/// The props center's entry, driven by the platform core. Safe on any thread.
-/// The pages and the push channel are not built yet: the entry keeps what it is given for them.
+/// The props center's entry, driven by the platform core. Safe on any thread; the work itself runs on
+/// the main queue.
 class KXPropsSDK {
 public:
     enum class Page { giftCenter, mall, discountCenter, entranceBar };
+
+    /// The crash guard's categories that are reported: unrecognised messages, dictionaries, arrays and
+    /// sets, notification observers and strings.
+    static constexpr unsigned kGuardedCategories = 398;
 
     static KXPropsSDK& sharedInstance();
 
     std::shared_ptr<KXPropsSDKDelegate> delegate() const { return delegate_.get().lock(); }
     void setDelegate(std::weak_ptr<KXPropsSDKDelegate> delegate) { delegate_.set(std::move(delegate)); }
+    void props_setStartListener(std::weak_ptr<KXPropsSDKDelegate> delegate) {
+        setDelegate(std::move(delegate));
+    }
 
     std::string devicesInfo() const { return devicesInfo_.get(); }
     std::string platformId() const { return platformId_.get(); }
-    /// The last accepted role; a logout does not clear it.
+    /// The last accepted role, until the logout.
     std::shared_ptr<const KXJSuperRoleModel> roleModel() const { return roleModel_.get(); }
+    /// Whether this login's timers have been asked to start. Main queue only.
+    bool isStartTimer() const { return isStartTimer_; }
 
+    /// At launch: empties the pop-up queue and reports what the crash guard catches from then on.
     void props_initDatasWithDevicesInfo(std::string devicesInfo, std::string platformId);
+    /// After each accepted role report: asks for the boot index, and starts the timers once per login.
     void props_roleUpdateWithRoleModel(std::shared_ptr<const KXJSuperRoleModel> roleModel);
     void props_closeSocket() {}
+    /// Stops every countdown, closes the centers and pop-ups, empties the queue and forgets the role.
     void props_logout();
+    /// Cancels every running countdown.
+    void removeTimeKey();
 
     /// Announces a payment's outcome: "1" paid, "0" cancelled, anything else failed.
     void postOrderNotification(const std::string& outcome);
+
+    /// The game's own request: an order or a page.
+    void pdq_h5SocialaCallback(const os::Json& userInfo);
+    /// Hands an order that the game server has placed to the platform core, as JSON text.
+    void chargeWithOrderID(const std::string& orderId, const std::string& remark, const std::string& goodId,
+                           const std::string& goodName, const std::string& money);
 
     void props_openPropsShop() { requestedPage_.set(Page::giftCenter); }
     void props_openResourceStore() { requestedPage_.set(Page::mall); }
@@ -58,15 +84,30 @@ public:
     void props_OpenThreeInOneEntrance() { requestedPage_.set(Page::entranceBar); }
     /// The page last asked for, once.
     std::optional<Page> takeRequestedPage();
+    /// Opens the props page of a menu number; `opened` learns whether it did.
+    void openMenuid(int64_t menu, std::function<void(bool opened)> opened = {});
+
+    /// One command to the push server; sent once the push channel is there.
+    void sendWebSocketDataWithCommandId(const std::string& commandId, const std::string& messageId = {});
+
+    /// Reports a misuse that the crash guard caught. Any thread.
+    void handleCrashException(const std::string& message, unsigned category, const os::Json& extraInfo);
+    void handleCrashException(const std::string& /*message*/, const os::Json& /*extraInfo*/) {}
 
 private:
     KXPropsSDK() = default;
+
+    void roleUpdated(const KXJSuperRoleModel& role);
+    void startCrashGuard();
 
     os::Guarded<std::weak_ptr<KXPropsSDKDelegate>> delegate_;
     os::Guarded<std::string> devicesInfo_;
     os::Guarded<std::string> platformId_;
     os::Guarded<std::shared_ptr<const KXJSuperRoleModel>> roleModel_;
     os::Guarded<std::optional<Page>> requestedPage_;
+    bool isStartTimer_ = false;
+    uint64_t logins_ = 0;
+    os::foundation::NotificationCenter::Token hostObserver_;
 };
 
 }  // namespace kx

@@ -1,0 +1,163 @@
+#include "os/foundation/UserDefaults.h"
+#include "tests/KXMVNimbSDK/Props/PropsRoadTest.h"
+
+namespace kx::test {
+namespace {
+
+using namespace testing;
+using os::Json;
+using os::foundation::NotificationCenter;
+using sandbox::Fault;
+
+using PopQueue = PropsRoadTest;
+using Texts = std::vector<std::string>;
+
+TEST_F(PopQueue, EachPopUpThatClosesServesTheQueueASecondLater) {
+    struct Case {
+        std::string entry;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"1", "lucky gift"},    {"2", "time-limited offer"}, {"7", "level offer of 2"},
+        {"212", "appointment"}, {"21-3", "questionnaire 3"}, {"22", "service gift of 0"},
+    };
+    reportRole();
+    for (const auto& [entry, shown] : cases) {
+        KXPopQueue::setEntries({"1_1", entry});
+        tool.popLogic();
+        settle();
+        EXPECT_THAT(shownSoFar(), ElementsAre(StartsWith(shown))) << entry;
+        close();
+        EXPECT_THAT(queue(), Not(Contains(entry))) << entry;
+        advance(999ms);
+        EXPECT_THAT(shownSoFar(), IsEmpty()) << entry;
+        advance(1ms);
+        EXPECT_THAT(shownSoFar(), ElementsAre("activity image")) << entry;
+        close();
+    }
+
+    // The activity image is the one that does not serve the queue again.
+    KXPopQueue::setEntries({"1_1"});
+    tool.popLogic();
+    close();
+    KXPopQueue::append("22");
+    advance(5s);
+    EXPECT_THAT(shownSoFar(), ElementsAre("activity image"));
+}
+
+TEST_F(PopQueue, TheLevelOfferComesWithARoleReportInItsRange) {
+    server.patchFixture("boot", {{"level_list", {"1,20", "30,40"}}});
+    logIn();
+    core.kxmv_superRoleUpdate(role());
+    settle();
+    EXPECT_THAT(shownSoFar(), ElementsAre("level offer of 2"));
+    EXPECT_THAT(queue(), ElementsAre("7"));
+    const auto request = lastRequest("/boot/level");
+    EXPECT_EQ(request.answer["code"], 200) << request.answer;
+    EXPECT_EQ(request.field("level"), "35");
+
+    go();
+    EXPECT_THAT(openedMenus, ElementsAre(7));
+    EXPECT_EQ(closedCenters, 1);
+    EXPECT_THAT(queue(), IsEmpty());
+
+    // A page opening leaves the flag to the page's own notifications.
+    EXPECT_EQ(tool.isopen(), "1");
+    NotificationCenter::defaultCenter().post(KXPROPSOPENPROPSNotification, {{"isopen", "0"}});
+    advance(1s);
+    core.kxmv_superRoleUpdate(role({{"role_level", 25}}));
+    settle();
+    EXPECT_THAT(queue(), IsEmpty());
+}
+
+TEST_F(PopQueue, ALevelOfferWithoutItemsHoldsBackWhatRanksBelowIt) {
+    server.patchFixture("level", {{"items", Json::array()}});
+    reportRole();
+    KXPopQueue::setEntries({"2", "7", "22"});
+    for (int serving = 1; serving <= 3; ++serving) {
+        tool.popLogic();
+        settle();
+        EXPECT_EQ(count("/boot/level"), static_cast<size_t>(serving));
+    }
+    EXPECT_THAT(shownSoFar(), IsEmpty());
+    EXPECT_THAT(queue(), ElementsAre("2", "7", "22"));
+    EXPECT_EQ(tool.isopen(), "0");
+}
+
+TEST_F(PopQueue, AQuestionnaireAsksForItsThemeUnlessItIsTheThird) {
+    reportRole();
+    const std::tuple<std::string, Texts, size_t> cases[] = {
+        {"21-3", {"questionnaire 3"}, 0},
+        {"21-1", {"questionnaire 1"}, 1},
+        {"21-2", {"questionnaire 2"}, 1},
+        {"21-9", {}, 0},
+    };
+    for (const auto& [entry, shown, requests] : cases) {
+        server.clearRequests();
+        KXPopQueue::setEntries({entry, "21-1"});
+        tool.popLogic();
+        settle();
+        EXPECT_EQ(shownSoFar(), shown) << entry;
+        EXPECT_EQ(count("/question/index"), requests) << entry;
+        if (shown.empty()) continue;
+        close();
+        EXPECT_THAT(queue(), ElementsAre("21-1")) << "the pop-up removes its own entry";
+    }
+}
+
+TEST_F(PopQueue, PagesCloseTheCentersAndOpenInTheirOrder) {
+    reportRole();
+    KXPopQueue::setEntries({"18", "19", "15", "20", "20"});
+    for (int64_t page : {20, 15, 19, 18}) {
+        tool.popLogic();
+        EXPECT_EQ(openedMenus.back(), page);
+    }
+    EXPECT_EQ(closedCenters, 4);
+    EXPECT_THAT(queue(), IsEmpty());
+}
+
+TEST_F(PopQueue, AGoBlockWhosePageDoesNotOpenLetsTheQueueGoOn) {
+    reportRole();
+    pagesOpen = false;
+    KXPopQueue::setEntries({"22", "1_1"});
+    tool.popLogic();
+    go();
+    EXPECT_THAT(openedMenus, ElementsAre(22));
+    EXPECT_EQ(tool.isopen(), "0");
+    tool.popLogic();
+    EXPECT_THAT(shownSoFar(), ElementsAre("service gift of 0", "activity image"));
+}
+
+TEST_F(PopQueue, NothingIsServedWhileACenterIsOpenOrBeforeTheTimersStart) {
+    logIn();
+    KXPopQueue::setEntries({"1"});
+    tool.popLogic();
+    EXPECT_THAT(shownSoFar(), IsEmpty());
+
+    core.kxmv_superRoleUpdate(role());
+    settle();
+    NotificationCenter::defaultCenter().post(KXPROPSOPENPROPSNotification, {{"isopen", "1"}});
+    KXPopQueue::setEntries({"1"});
+    tool.popLogic();
+    EXPECT_THAT(shownSoFar(), IsEmpty());
+
+    NotificationCenter::defaultCenter().post(KXPROPSOPENPROPSNotification, {{"isopen", "0"}});
+    tool.popLogic();
+    EXPECT_THAT(shownSoFar(), ElementsAre("lucky gift"));
+}
+
+TEST_F(PopQueue, AnAnswerThatComesAfterTheLogoutShowsNothing) {
+    reportRole();
+    server.inject("/boot/level", Fault::stall(), 1);
+    KXPopQueue::setEntries({"7"});
+    tool.popLogic();
+    awaitRequest("/boot/level");
+    core.kxmv_logout();
+    ASSERT_TRUE(os::runloop::runUntil([&] { return tool.islogout() == "1"; }));
+    server.release();
+    settle();
+    EXPECT_THAT(shownSoFar(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace kx::test
