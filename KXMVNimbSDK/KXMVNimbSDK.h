@@ -2,6 +2,7 @@
 
 // Everything a game needs to integrate the SDK.
 
+#include "KXJOYSDK/MVLibs/Main/Push/KXMVWebSocketNotes.h"
 #include "KXMVNimbSDK/MVLibs/Main/AppHooks/KXHookUtils.h"
 #include "KXMVNimbSDK/MVLibs/Main/Manager/MVLCoreEntity.h"
 #include "KXMVNimbSDK/MVLibs/Main/Manager/MVLCoreEntityDelegate.h"

@@ -17,6 +17,7 @@ void Game::launch() {
         [](const std::string& url) { return std::printf("  open      %s\n", url.c_str()) > 0; },
         [](const std::string&) { return true; });
 
+    listenToThePushChannel();
     sdk_.didFinishLaunchingWithOptions(app_);
     sdk_.kxmv_setStartLoginListener(weak_from_this());
 }
@@ -63,6 +64,20 @@ void Game::leaveAndComeBack() {
 void Game::print(const std::string& callback, const os::Json& argument) {
     std::printf("  callback  %s %s\n", callback.c_str(), os::jsonText(argument).c_str());
     callbacks_.with([&](auto& callbacks) { callbacks.push_back(callback); });
+}
+
+// The props center holds the channel from the role report to the logout.
+void Game::listenToThePushChannel() {
+    auto& center = os::foundation::NotificationCenter::defaultCenter();
+    const std::pair<const char*, const char*> notes[] = {{kx::kKXWebSocketDidOpenNote, "opened"},
+                                                         {kx::kKXWebSocketDidCloseNote, "closed"},
+                                                         {kx::kKXWebSocketdidReceiveMessageNote, nullptr}};
+    for (const auto& [name, what] : notes) {
+        pushObservers_.push_back(center.addObserver(name, [what](const os::foundation::Notification& note) {
+            const auto text = what ? what : os::jsonText(os::parseJson(os::textOf(note.userInfo)));
+            std::printf("  push      %s\n", text.c_str());
+        }));
+    }
 }
 
 bool Game::heard(const std::string& callback) {

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "KXMVNimbSDK/KXMVNimbSDK.h"
+#include "os/foundation/NotificationCenter.h"
 
 namespace demo {
 
@@ -30,10 +32,12 @@ private:
     void rechargeCallBack(const std::string& request) override { print(__func__, request); }
 
     void print(const std::string& callback, const os::Json& argument);
+    void listenToThePushChannel();
 
     kx::MVLCoreEntity& sdk_ = kx::MVLCoreEntity::sharedInstance();
     os::ui::Application& app_ = os::ui::Application::shared();
     os::Guarded<std::vector<std::string>> callbacks_;
+    std::vector<os::foundation::NotificationCenter::Token> pushObservers_;
     int orders_ = 0;
 };
 

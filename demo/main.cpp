@@ -13,10 +13,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kUsage[] =
-    "usage: kx-demo [--pictures DIR] [--sandbox URL] [--data DIR] [--fast]\n"
+    "usage: kx-demo [--pictures DIR] [--sandbox URL [--push URL]] [--data DIR] [--fast]\n"
     "  --pictures DIR  where the screens are written, in place of those of the last run\n"
     "                  (default: demo-pictures)\n"
     "  --sandbox URL   the sdk_server_url of a running kx-sandbox (default: start one in-process)\n"
+    "  --push URL      the push_server_url that kx-sandbox printed (default: none)\n"
     "  --data DIR      the sandbox's folder of JSON fixtures, which hold the keys: that of the\n"
     "                  kx-sandbox at URL (default: the one in the sources)\n"
     "  --fast          skip the pauses\n";
@@ -24,6 +25,7 @@ constexpr char kUsage[] =
 struct Options {
     fs::path pictures = "demo-pictures";
     std::string sandboxUrl;
+    std::string pushUrl;
     fs::path data = sandbox::Sandbox::defaultDataFolder();
     bool fast = false;
 };
@@ -38,6 +40,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             options.pictures = argv[++i];
         } else if (name == "--sandbox" && i + 1 < argc) {
             options.sandboxUrl = argv[++i];
+        } else if (name == "--push" && i + 1 < argc) {
+            options.pushUrl = argv[++i];
         } else if (name == "--data" && i + 1 < argc) {
             options.data = argv[++i];
         } else {
@@ -48,11 +52,12 @@ std::optional<Options> parseOptions(int argc, char** argv) {
 }
 
 // What a sandbox in another process runs with.
-os::Json fixture(const fs::path& data, const std::string& name, const std::string& sandboxUrl) {
-    const auto file = data / (name + ".json");
+os::Json fixture(const std::string& name, const Options& options) {
+    const auto file = options.data / (name + ".json");
     const auto text = os::files::read(file);
     if (!text) throw std::runtime_error("cannot read " + file.string());
-    auto value = os::parseJson(os::text::replaceAll(*text, "${sandbox}", sandboxUrl));
+    const auto withPush = os::text::replaceAll(*text, "${push}", options.pushUrl);
+    auto value = os::parseJson(os::text::replaceAll(withPush, "${sandbox}", options.sandboxUrl));
     if (!value.is_object()) throw std::runtime_error(file.string() + " is not a JSON object");
     return value;
 }
@@ -125,8 +130,7 @@ int main(int argc, char** argv) try {
         server.emplace(options->data);
         installApp(app.path(), server->clientSettings(), server->channelSettings());
     } else {
-        installApp(app.path(), fixture(options->data, "settings", url),
-                   fixture(options->data, "channel", url));
+        installApp(app.path(), fixture("settings", *options), fixture("channel", *options));
     }
 
     clearPictures(options->pictures);

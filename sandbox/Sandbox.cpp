@@ -5,6 +5,7 @@
 
 #include "os/foundation/Files.h"
 #include "os/foundation/Text.h"
+#include "sandbox/routes/PushCommands.h"
 #include "sandbox/routes/Route.h"
 
 namespace sandbox {
@@ -12,12 +13,13 @@ namespace {
 
 // The ports are only known once they are open, so fixtures name the origins by placeholders.
 os::Json loadFixtures(const std::filesystem::path& folder, std::string_view origin,
-                      std::string_view paymentOrigin) {
+                      std::string_view paymentOrigin, std::string_view pushUrl) {
     auto state = os::Json::object();
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const auto& file = entry.path();
         if (file.extension() != ".json") continue;
         auto text = os::text::replaceAll(os::files::read(file).value_or(""), "${sandbox}", origin);
+        text = os::text::replaceAll(text, "${push}", pushUrl);
         auto value = os::parseJson(os::text::replaceAll(text, "${payment}", paymentOrigin));
         if (value.is_null()) throw std::runtime_error(file.string() + " is not JSON");
         state[file.stem().string()] = std::move(value);
@@ -42,11 +44,14 @@ std::filesystem::path Sandbox::defaultDataFolder() {
 }
 
 Sandbox::Sandbox(const std::filesystem::path& dataFolder, uint16_t port)
-    : server_([this](Request request) { return handle(std::move(request)); },
+    : push_([this](const os::Json& command) {
+          return state_.with([&](const os::Json& state) { return answerPush(state, command); });
+      }),
+      server_([this](Request request) { return handle(std::move(request)); },
               [this](WebSocketEvent event) { record(std::move(event)); }) {
     origin_ = server_.listen(port);
     paymentOrigin_ = server_.listen(0);
-    state_.set(loadFixtures(dataFolder, origin_, paymentOrigin_));
+    state_.set(loadFixtures(dataFolder, origin_, paymentOrigin_, push_.url()));
     server_.start();
 }
 
@@ -72,6 +77,10 @@ void Sandbox::patchFixture(const std::string& name, const os::Json& changes) {
 
 void Sandbox::setOrderPaid(const std::string& orderId, bool paid) {
     state_.with([&](os::Json& state) { member(state["orders"], orderId)["paid"] = paid; });
+}
+
+void Sandbox::pushCommand(const std::string& commandId) {
+    push_.push(state_.with([&](const os::Json& state) { return pushMessage(state, commandId); }));
 }
 
 std::vector<Request> Sandbox::requests(std::string_view path) const {

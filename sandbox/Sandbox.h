@@ -13,6 +13,7 @@
 #include "os/foundation/Value.h"
 #include "sandbox/Fault.h"
 #include "sandbox/HttpServer.h"
+#include "sandbox/PushServer.h"
 #include "sandbox/Request.h"
 #include "sandbox/Response.h"
 
@@ -42,6 +43,8 @@ public:
     /// On the second origin, that of the WeChat check page.
     std::string paymentUrl(std::string_view path = {}) const;
     std::string webSocketUrl() const;
+    /// The push server's own address, which the fixtures call "${push}".
+    std::string pushServerUrl() const { return push_.url(); }
 
     /// What a game's configuration plist needs to talk to this sandbox: game id, addresses and keys.
     os::Json clientSettings() const { return fixture("settings"); }
@@ -86,6 +89,13 @@ public:
     /// Without a close frame.
     void dropWebSockets() { server_.dropWebSockets(); }
 
+    // The push server, on a port of its own: what it received, its faults, and stopping it
+
+    PushServer& pushServer() { return push_; }
+    /// Sends the "push" fixture's message for the command to every open push connection.
+    /// Throws std::out_of_range for a command that the fixture lacks.
+    void pushCommand(const std::string& commandId);
+
 private:
     struct Override {
         std::string path;
@@ -110,6 +120,7 @@ private:
     std::atomic<bool> recording_ = true;
     std::string origin_;
     std::string paymentOrigin_;
+    PushServer push_;
     HttpServer server_;  // last: its thread uses all of the above
 };
 

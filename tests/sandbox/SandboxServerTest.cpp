@@ -31,13 +31,15 @@ protected:
 
 TEST_F(SandboxServerTest, TheAppFindsEverySettingAndTwoOrigins) {
     using namespace settings;
-    for (const auto read : {sdkServerUrl, gameServerUrl, privacySiteUrl, wechatH5Url, icpSiteUrl,
-                            wechatIconUrl, alipayIconUrl, sdkSignKey, propsSignKey, desKey, desIv})
+    for (const auto read :
+         {sdkServerUrl, gameServerUrl, privacySiteUrl, wechatH5Url, pushServerUrl, icpSiteUrl, wechatIconUrl,
+          alipayIconUrl, sdkSignKey, propsSignKey, desKey, desIv})
         read();
     EXPECT_THAT(logLines(), IsEmpty()) << "a setting is missing";
     EXPECT_EQ(sdkServerUrl(), server.url());
     EXPECT_EQ(wechatH5Url(), server.paymentUrl());
     EXPECT_NE(wechatH5Url(), sdkServerUrl());
+    EXPECT_EQ(pushServerUrl(), server.pushServerUrl());
 }
 
 TEST_F(SandboxServerTest, RecordsRequestsAsTheyCameOverOneConnection) {

@@ -8,17 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "KXJOYSDK/MVLibs/Main/Push/KXMVWebSocketNotes.h"
 #include "os/net/WebSocket.h"
 
 namespace kx {
 
 struct KXJSuperRoleModel;
-
-inline constexpr char kKXWebSocketDidOpenNote[] = "kKXWebSocketDidOpenNote";
-inline constexpr char kKXWebSocketDidCloseNote[] = "kKXWebSocketDidCloseNote";
-inline constexpr char kKXWebSocketdidReceiveMessageNote[] = "kKXWebSocketdidReceiveMessageNote";
-/// Never posted; the name is there for the game.
-inline constexpr char kKXNeedPayOrderNote[] = "kKXNeedPayOrderNote";
 
 /// The push channel's decisions, without any I/O: what each call and each event of the connection
 /// changes, and what has to be done about it. `KXMVWebSocketUtility` does the doing.

@@ -18,8 +18,7 @@ struct KXJSuperRoleModel;
 /// heartbeat and its reopening after a loss.
 ///
 /// Safe on any thread. Every call takes effect on the main queue, in the order of the calls; events and
-/// notifications come there too. The message notification's user info is the text that arrived, which
-/// is always a JSON object.
+/// the notifications of KXMVWebSocketNotes.h come there too.
 class KXMVWebSocketUtility {
 public:
     static KXMVWebSocketUtility& instance();

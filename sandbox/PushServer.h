@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "os/foundation/Value.h"
+
+namespace sandbox {
+
+/// Something that goes wrong with one push connection.
+struct PushFault {
+    enum class Kind { refuse, stall, close, drop };
+
+    Kind kind;
+    size_t afterMessages = 0;  ///< for close and drop: the messages it takes (and answers) first
+    uint16_t code = 1000;      ///< for close
+    std::string reason;
+
+    /// The upgrade is answered 503.
+    static PushFault refuseUpgrade() { return {Kind::refuse}; }
+    /// The upgrade is not answered until `PushServer::release`.
+    static PushFault stall() { return {Kind::stall}; }
+    static PushFault closeAfter(size_t messages, uint16_t code = 1000, std::string reason = {}) {
+        return {Kind::close, messages, code, std::move(reason)};
+    }
+    /// Without a close frame.
+    static PushFault dropAfter(size_t messages) { return {Kind::drop, messages}; }
+};
+
+/// A push server on a loopback port of its own, at "/webSocket". Its one thread serves every
+/// connection and runs the answerer. Every call may come from any thread.
+class PushServer {
+public:
+    /// The texts that answer one command; a text that is not JSON comes as a JSON string.
+    using Answerer = std::function<std::vector<std::string>(const os::Json& command)>;
+
+    /// Throws std::runtime_error when no port can be had.
+    explicit PushServer(Answerer answerer);
+    /// Drops every connection, whatever it is doing.
+    ~PushServer();
+
+    /// "ws://127.0.0.1:port/webSocket"; it stays the same over a stop and restart.
+    std::string url() const;
+
+    // What arrived
+
+    /// Every message, oldest first: a JSON object for a command, else the text as a JSON string.
+    std::vector<os::Json> commands() const;
+    /// Those whose "commandId" reads `commandId`.
+    std::vector<os::Json> commands(const std::string& commandId) const;
+    void clearCommands();
+    size_t openConnections() const;
+    /// The most that were ever open at one time.
+    size_t mostOpenAtOnce() const;
+    /// Upgrades that were accepted.
+    size_t connectionsAccepted() const;
+    /// Upgrades that `stall` holds now.
+    size_t stalledUpgrades() const;
+
+    // To every open connection, in the order of the calls
+
+    void push(std::string text);
+    void closeConnections(uint16_t code, std::string reason = {});
+    void dropConnections();
+
+    // Faults
+
+    /// For the next `connections` upgrades that come.
+    void inject(PushFault fault, size_t connections = 1);
+    /// Accepts the upgrades that `stall` holds.
+    void release();
+    /// Removes the faults that have not come into play.
+    void restore();
+
+    /// Closes the port and drops every connection, the stalled ones too. Done when it returns.
+    void stop();
+    /// Opens the same port again.
+    void restart();
+
+private:
+    class Loop;
+    std::unique_ptr<Loop> loop_;
+};
+
+}  // namespace sandbox
