@@ -3,6 +3,17 @@ if(KX_SANITIZE)
     add_link_options(-fsanitize=${KX_SANITIZE})
 endif()
 
+# What a game that links KX::SDK may include: the folders of the SDK's layers, but not sandbox/,
+# tests/, demo/, bench/ or fuzz/. The layers' own targets see no more than that either.
+set(KX_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include)
+set(KX_SDK_TARGETS kx_os kx_common TaVexSdk KXMVNimbChannel KXMVNimbLogic KXJOYSDK KXMVNimbSDK)
+file(MAKE_DIRECTORY ${KX_INCLUDE_DIR})
+foreach(layer os common TaVexSdk libKXMVNimbChannel KXMVNimbSDK KXJOYSDK)
+    if(NOT EXISTS ${KX_INCLUDE_DIR}/${layer})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${layer} ${KX_INCLUDE_DIR}/${layer} SYMBOLIC)
+    endif()
+endforeach()
+
 # Gives `target` the project's options and every source below the folders that follow it.
 # A folder's main.cpp belongs to its program, which names it itself.
 function(kx_configure_target target)
@@ -12,7 +23,11 @@ function(kx_configure_target target)
         target_sources(${target} PRIVATE ${sources})
     endforeach()
     target_compile_features(${target} PUBLIC cxx_std_20)
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    if(target IN_LIST KX_SDK_TARGETS)
+        target_include_directories(${target} PUBLIC ${KX_INCLUDE_DIR})
+    else()
+        target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    endif()
     target_compile_options(${target} PRIVATE
         -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers
         # GCC 12 sees overlapping copies in plain std::string concatenation.
