@@ -81,7 +81,9 @@ class Scope {
 public:
     explicit Scope(ViewPtr root) : root_(std::move(root)) {}
 
-    std::vector<std::string> texts() const { return root_ ? driver::texts(root_) : std::vector<std::string>{}; }
+    std::vector<std::string> texts() const {
+        return root_ ? driver::texts(root_) : std::vector<std::string>{};
+    }
     template <class T = View>
     std::shared_ptr<T> findText(std::string_view text) const {
         return root_ ? driver::findText<T>(text, root_) : nullptr;

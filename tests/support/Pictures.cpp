@@ -72,8 +72,9 @@ bool writePicture(const std::filesystem::path& file, const Picture& picture) {
     }
     png_init_io(png, out.get());
     png_set_compression_level(png, 9);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height),
+                 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < picture.height; ++y) png_write_row(png, picture.at(0, y));
     png_write_end(png, nullptr);
@@ -100,7 +101,8 @@ Picture difference(const Picture& reference, const Picture& drawn, long& changed
                 diff.rgb.insert(diff.rgb.end(), {255, 0, 0});
                 continue;
             }
-            const auto grey = static_cast<std::uint8_t>(160 + (before[0] + before[1] + before[2]) / 3 * 95 / 255);
+            const auto grey =
+                static_cast<std::uint8_t>(160 + (before[0] + before[1] + before[2]) / 3 * 95 / 255);
             diff.rgb.insert(diff.rgb.end(), {grey, grey, grey});
         }
     return diff;
@@ -109,7 +111,8 @@ Picture difference(const Picture& reference, const Picture& drawn, long& changed
 }  // namespace
 
 std::string sizeName(os::Size screen) {
-    return std::to_string(static_cast<int>(screen.width)) + "x" + std::to_string(static_cast<int>(screen.height));
+    return std::to_string(static_cast<int>(screen.width)) + "x" +
+           std::to_string(static_cast<int>(screen.height));
 }
 
 void expectPicture(const std::string& name) {

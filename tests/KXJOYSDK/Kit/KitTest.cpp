@@ -74,31 +74,40 @@ TEST_F(KitTest, APageRaisesEventsOnlyOnceItsBlockIsSetAndKeysCountdownsByItsMenu
 
 TEST_F(KitTest, AContainerReactsToEachCodeByItsTable) {
     std::vector<std::string> done;
-    const auto note = [&](std::string what) { return [&done, what](const os::Json& object) { done.push_back(what + os::jsonText(object)); }; };
+    const auto note = [&](std::string what) {
+        return [&done, what](const os::Json& object) { done.push_back(what + os::jsonText(object)); };
+    };
     const KXEventTable table{{Type::order, note("order")},
                              {Type::reload, note("reload")},
                              {Type::recharge, note("recharge")},
                              {Type::close, note("close")}};
     const std::tuple<Type, os::Json, bool> cases[] = {
-        {Type::order, {{"good_id", "5"}}, true}, {Type::reload, "12", true},    {Type::buy, "row", false},
-        {Type::recharge, "charge", true},        {Type::close, "close", true}, {Type::seasonPassOrder, 1, false},
+        {Type::order, {{"good_id", "5"}}, true},
+        {Type::reload, "12", true},
+        {Type::buy, "row", false},
+        {Type::recharge, "charge", true},
+        {Type::close, "close", true},
+        {Type::seasonPassOrder, 1, false},
     };
     for (const auto& [type, object, handled] : cases)
         EXPECT_EQ(table.handle(type, object), handled) << static_cast<int>(type);
-    EXPECT_THAT(done, ElementsAre(R"(order{"good_id":"5"})", R"(reload"12")", R"(recharge"charge")", R"(close"close")"));
+    EXPECT_THAT(done, ElementsAre(R"(order{"good_id":"5"})", R"(reload"12")", R"(recharge"charge")",
+                                  R"(close"close")"));
 }
 
 TEST_F(KitTest, ADownloadedSkinComesBeforeTheBundleImage) {
     EXPECT_EQ(kit::skinPath(kit::ImageFolder::luck, "img_luck"), "KXJOYSDK.bundle/luck/img_luck");
     const auto skin = os::foundation::Bundle::main().documentsPath() / "skins" / "a1b2__img_luck.png";
     std::filesystem::create_directories(skin.parent_path());
-    std::filesystem::copy_file(os::foundation::Bundle::main().path() / "KXJOYSDK.bundle" / "icp_bg@2x.png", skin);
+    std::filesystem::copy_file(os::foundation::Bundle::main().path() / "KXJOYSDK.bundle" / "icp_bg@2x.png",
+                               skin);
     EXPECT_EQ(kit::skinPath(kit::ImageFolder::luck, "img_luck"), skin.string());
     EXPECT_FALSE(kit::skinImage(kit::ImageFolder::luck, "img_luck")->empty());
 }
 
 TEST_F(KitTest, AMissingBundleImageFailsTheTestOnce) {
-    for (int i = 0; i < 2; ++i) EXPECT_TRUE(kit::bundleImage(kit::ImageFolder::gifts, "no_such_image")->empty());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(kit::bundleImage(kit::ImageFolder::gifts, "no_such_image")->empty());
     EXPECT_THAT(takeMissingImages(), ElementsAre("KXJOYSDK.bundle/gifts/no_such_image"));
 }
 

@@ -40,13 +40,14 @@ void showNotice(const os::Json& type, const std::string& url) {
 }
 
 class DialogPictures;
+using Screen = PictureScreen<DialogPictures>;
 
-struct Screen {
-    std::string name;
-    std::function<void(DialogPictures&)> show;
-
-    friend void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
-};
+void showPaySheet() {
+    const auto sheet = make<KXMVPayView>();
+    sheet->binGoodname("60元宝", "6", "900001");
+    sheet->setPayBlock([](const std::string&) {});
+    sheet->show();
+}
 
 class DialogPictures : public DialogTest, public testing::WithParamInterface<std::tuple<Screen, os::Size>> {
 public:
@@ -67,63 +68,56 @@ protected:
 
 const std::vector<Screen>& DialogPictures::screens() {
     static const std::vector<Screen> all = {
-    {"consent",
-     [](DialogPictures&) {
-         const auto dialog = make<KXUserProtocolAlerView>();
-         dialog->setStrContent(kConsentText);
-         dialog->showAlertSureAction({}, {}, {}, {});
-     }},
-    {"start-notice-text", [](DialogPictures&) { showNotice(1, ""); }},
-    {"start-notice-link",
-     [](DialogPictures&) {
-         showNotice("3", os::jsonText({{"content", "新活动已开启，"},
-                                       {"url_content", "点此查看"},
-                                       {"url", "https://game.example/event?id=7"}}));
-     }},
-    {"open-service-summary",
-     [](DialogPictures& test) {
-         const auto dialog = make<KXMVOpenServiceInfoView>();
-         dialog->binData(openings(2), test.server.url("/images/open-service.png"));
-         dialog->show();
-     }},
-    {"open-service-list",
-     [](DialogPictures&) {
-         const auto dialog = make<KXMVOpenServiceView>();
-         dialog->binData(openings(8), 0);
-         dialog->show();
-     }},
-    {"alt-accounts",
-     [](DialogPictures&) {
-         const auto dialog = make<KXMVEnterGameView>();
-         dialog->setEnterBlock([](const std::string&, const std::string&) {});
-         dialog->showWithPlamId("77");
-     }},
-    {"pay-sheet",
-     [](DialogPictures&) {
-         const auto sheet = make<KXMVPayView>();
-         sheet->binGoodname("60元宝", "6", "900001");
-         sheet->setPayBlock([](const std::string&) {});
-         sheet->show();
-     }},
-    {"pay-question",
-     [](DialogPictures&) {
-         const auto sheet = make<KXMVPayView>();
-         sheet->binGoodname("60元宝", "6", "900001");
-         sheet->setPayBlock([](const std::string&) {});
-         sheet->show();
-         os::ui::Application::shared().setState(os::ui::Application::State::Background);
-         os::ui::Application::shared().setState(os::ui::Application::State::Active);
-     }},
-    {"badges", [](DialogPictures& test) { test.showBadges(); }},
-    {"age-notice",
-     [](DialogPictures& test) {
-         test.showBadges();
-         driver::tap(driver::find<KXFloatBallAge>());
-     }},
-    {"hud-error", [](DialogPictures&) { os::ui::ProgressHUD::showError("网络请求超时，请稍后重试！"); }},
-    {"brief-message",
-     [](DialogPictures& test) { os::ui::BriefMessageView::show(*test.window, "游戏无网络，请退出重试"); }},
-};
+        {"consent",
+         [](DialogPictures&) {
+             const auto dialog = make<KXUserProtocolAlerView>();
+             dialog->setStrContent(kConsentText);
+             dialog->showAlertSureAction({}, {}, {}, {});
+         }},
+        {"start-notice-text", [](DialogPictures&) { showNotice(1, ""); }},
+        {"start-notice-link",
+         [](DialogPictures&) {
+             showNotice("3", os::jsonText({{"content", "新活动已开启，"},
+                                           {"url_content", "点此查看"},
+                                           {"url", "https://game.example/event?id=7"}}));
+         }},
+        {"open-service-summary",
+         [](DialogPictures& test) {
+             const auto dialog = make<KXMVOpenServiceInfoView>();
+             dialog->binData(openings(2), test.server.url("/images/open-service.png"));
+             dialog->show();
+         }},
+        {"open-service-list",
+         [](DialogPictures&) {
+             const auto dialog = make<KXMVOpenServiceView>();
+             dialog->binData(openings(8), 0);
+             dialog->show();
+         }},
+        {"alt-accounts",
+         [](DialogPictures&) {
+             const auto dialog = make<KXMVEnterGameView>();
+             dialog->setEnterBlock([](const std::string&, const std::string&) {});
+             dialog->showWithPlamId("77");
+         }},
+        {"pay-sheet", [](DialogPictures&) { showPaySheet(); }},
+        {"pay-question",
+         [](DialogPictures&) {
+             showPaySheet();
+             os::ui::Application::shared().setState(os::ui::Application::State::Background);
+             os::ui::Application::shared().setState(os::ui::Application::State::Active);
+         }},
+        {"badges", [](DialogPictures& test) { test.showBadges(); }},
+        {"age-notice",
+         [](DialogPictures& test) {
+             test.showBadges();
+             driver::tap(driver::find<KXFloatBallAge>());
+         }},
+        {"hud-error", [](DialogPictures&) { os::ui::ProgressHUD::showError("网络请求超时，请稍后重试！"); }},
+        {"brief-message",
+         [](DialogPictures& test) {
+             os::ui::BriefMessageView::show(*test.window, "游戏无网络，请退出重试");
+         }},
+    };
     return all;
 }
 
@@ -137,12 +131,9 @@ TEST_P(DialogPictures, LookLikeTheirReferences) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DialogPictures,
-                         testing::Combine(testing::ValuesIn(DialogPictures::screens()), testing::ValuesIn(kPictureScreens)),
-                         [](const auto& info) {
-                             auto name = std::get<0>(info.param).name + "_" + sizeName(std::get<1>(info.param));
-                             std::ranges::replace(name, '-', '_');
-                             return name;
-                         });
+                         testing::Combine(testing::ValuesIn(DialogPictures::screens()),
+                                          testing::ValuesIn(kPictureScreens)),
+                         PictureTestName());
 
 }  // namespace
 }  // namespace kx::test

@@ -7,13 +7,7 @@ namespace kx::test {
 namespace {
 
 class RoadPictures;
-
-struct Screen {
-    std::string name;
-    void (*show)(RoadPictures&);
-
-    friend void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
-};
+using Screen = PictureScreen<RoadPictures>;
 
 /// The screens that only the SDK's own road leads to.
 class RoadPictures : public RoadTest, public testing::WithParamInterface<std::tuple<Screen, os::Size>> {
@@ -47,11 +41,7 @@ TEST_P(RoadPictures, LookLikeTheirReferences) {
 INSTANTIATE_TEST_SUITE_P(Screens, RoadPictures,
                          testing::Combine(testing::ValuesIn(RoadPictures::screens()),
                                           testing::ValuesIn(kPictureScreens)),
-                         [](const auto& info) {
-                             auto name = std::get<0>(info.param).name + "_" + sizeName(std::get<1>(info.param));
-                             std::ranges::replace(name, '-', '_');
-                             return name;
-                         });
+                         PictureTestName());
 
 }  // namespace
 }  // namespace kx::test

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string_view>
 
+#include "os/ui/AttributedText.h"
 #include "os/ui/Color.h"
 #include "os/ui/Font.h"
-#include "os/ui/AttributedText.h"
 
 /// The look of a label, button, image or text view, named once and used by every screen.
 namespace kx::kit {
@@ -40,9 +40,8 @@ namespace styles {
 inline constexpr Style title{.fontSize = 17, .bold = true, .alignment = os::ui::TextAlignment::Center};
 inline constexpr Style body{.fontSize = 15, .textColor = os::ui::Color::rgb(66, 66, 66), .lines = 0};
 /// The amount in the corner of an item tile.
-inline constexpr Style amountBadge{.fontSize = 10,
-                                   .textColor = os::ui::Color::white(),
-                                   .alignment = os::ui::TextAlignment::Right};
+inline constexpr Style amountBadge{
+    .fontSize = 10, .textColor = os::ui::Color::white(), .alignment = os::ui::TextAlignment::Right};
 /// The dark, filled button of a choice ("同意", "确定").
 inline constexpr Style primaryButton{.fontSize = 18,
                                      .textColor = os::ui::Color::white(),

@@ -12,13 +12,13 @@ namespace kx {
 
 /// What a page tells its container, with an object that the code fixes.
 enum class KXSubviewEventType : int {
-    order = 0,            ///< {"good_id", "remarks", "money", "title"}
-    reload = 1,           ///< the menu number, as text or {"menu_id": …}
-    buy = 7,              ///< the page-model row that is bought
-    privilegeOrder = 8,   ///< {menu number: the chosen level's row}
-    recharge = 9,         ///< "charge"; closes the center without cancelling its countdowns
-    close = 13,           ///< "close", before a jump to another center
-    seasonPassOrder = 14, ///< {"good_id", "remark", "money", "title"}
+    order = 0,             ///< {"good_id", "remarks", "money", "title"}
+    reload = 1,            ///< the menu number, as text or {"menu_id": …}
+    buy = 7,               ///< the page-model row that is bought
+    privilegeOrder = 8,    ///< {menu number: the chosen level's row}
+    recharge = 9,          ///< "charge"; closes the center without cancelling its countdowns
+    close = 13,            ///< "close", before a jump to another center
+    seasonPassOrder = 14,  ///< {"good_id", "remark", "money", "title"}
 };
 
 /// A page's event block.
@@ -48,7 +48,7 @@ public:
 
     /// An event block that hands every event to this table, for as long as `owner` lives.
     template <class Owner>
-    static KXEventHandlerBlock blockFor(Owner* owner, KXEventTable Owner::* table) {
+    static KXEventHandlerBlock blockFor(Owner* owner, KXEventTable Owner::*table) {
         return [weakOwner = os::ui::weak(owner), table](KXSubviewEventType type, const os::Json& object) {
             if (const auto strong = weakOwner.lock()) ((*strong).*table).handle(type, object);
         };

@@ -8,7 +8,8 @@ namespace {
 constexpr double kPictureRatio = 391.0 / 303;
 
 std::string pictureFor(std::string_view age) {
-    return kit::bundlePath(kit::ImageFolder::top, age == "8" || age == "12" ? "age" + std::string(age) : "age16");
+    return kit::bundlePath(kit::ImageFolder::top,
+                           age == "8" || age == "12" ? "age" + std::string(age) : "age16");
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ constexpr kit::Style kContent{.fontSize = 5, .textColor = Color::white(), .align
 
 KXFloatBallIcp::KXFloatBallIcp(int64_t direction, double offsetX, double offsetY, double icpW,
                                std::string icpTitle, std::string icpContent)
-    : KXFloatBall(direction, {offsetX, offsetY}, {icpW, icpW}, kit::bundlePath(kit::ImageFolder::top, "icp_bg")),
+    : KXFloatBall(direction, {offsetX, offsetY}, {icpW, icpW},
+                  kit::bundlePath(kit::ImageFolder::top, "icp_bg")),
       title_(std::move(icpTitle)),
       content_(std::move(icpContent)) {}
 

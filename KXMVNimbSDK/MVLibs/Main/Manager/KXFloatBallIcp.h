@@ -25,7 +25,6 @@ protected:
     void iconBtnClick() override;
 
 private:
-
     std::string title_, content_;
     std::weak_ptr<KXFloatBallIcpDelegte> delegate_;
 };

@@ -11,14 +11,16 @@ namespace {
 enum class Part { enter, account };
 
 const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape,
-                      {{Part::enter, {{240, 10, 70, 30}, {.fontSize = 15, .textColor = Color::rgb(1, 122, 255)}}},
-                       {Part::account, {{12, 0, 221, 50}, {.fontSize = 15, .lines = 0}}}},
-                      kit::Fonts::points),
-    kit::Layout<Part>(kit::Canvas::portrait,
-                      {{Part::enter, {{240, 10, 70, 30}, {.fontSize = 15, .textColor = Color::rgb(1, 122, 255)}}},
-                       {Part::account, {{12, 0, 216, 50}, {.fontSize = 15, .lines = 0}}}},
-                      kit::Fonts::points),
+    kit::Layout<Part>(
+        kit::Canvas::landscape,
+        {{Part::enter, {{240, 10, 70, 30}, {.fontSize = 15, .textColor = Color::rgb(1, 122, 255)}}},
+         {Part::account, {{12, 0, 221, 50}, {.fontSize = 15, .lines = 0}}}},
+        kit::Fonts::points),
+    kit::Layout<Part>(
+        kit::Canvas::portrait,
+        {{Part::enter, {{240, 10, 70, 30}, {.fontSize = 15, .textColor = Color::rgb(1, 122, 255)}}},
+         {Part::account, {{12, 0, 216, 50}, {.fontSize = 15, .lines = 0}}}},
+        kit::Fonts::points),
 };
 
 }  // namespace

@@ -15,12 +15,13 @@ namespace {
 
 enum class Part { panel, title, table, row };
 
-const kit::Layout<Part> kLayout(kit::Canvas::current,
-                                {{Part::panel, {{0, 0, 320, 300}, {.backgroundColor = Color::white(), .cornerRadius = 10}}},
-                                 {Part::title, {{12, 5, 200, 30}, {.fontSize = 15}}},
-                                 {Part::table, {{0, 35, 320, 265}}},
-                                 {Part::row, {{0, 0, 320, 50}}}},
-                                kit::Fonts::points);
+const kit::Layout<Part> kLayout(
+    kit::Canvas::current,
+    {{Part::panel, {{0, 0, 320, 300}, {.backgroundColor = Color::white(), .cornerRadius = 10}}},
+     {Part::title, {{12, 5, 200, 30}, {.fontSize = 15}}},
+     {Part::table, {{0, 35, 320, 265}}},
+     {Part::row, {{0, 0, 320, 50}}}},
+    kit::Fonts::points);
 
 }  // namespace
 

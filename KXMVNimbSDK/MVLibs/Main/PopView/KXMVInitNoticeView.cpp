@@ -13,8 +13,10 @@ namespace {
 
 constexpr char kLinkMark[] = "wenzilianjie://";
 
-constexpr kit::Style kText{.fontSize = 16, .textColor = Color::rgb(130, 89, 73), .backgroundColor = Color::clear()};
-constexpr kit::Style kLinkText{.fontSize = 16, .textColor = Color::rgb(152, 113, 91), .backgroundColor = Color::clear()};
+constexpr kit::Style kText{
+    .fontSize = 16, .textColor = Color::rgb(130, 89, 73), .backgroundColor = Color::clear()};
+constexpr kit::Style kLinkText{
+    .fontSize = 16, .textColor = Color::rgb(152, 113, 91), .backgroundColor = Color::clear()};
 
 }  // namespace
 

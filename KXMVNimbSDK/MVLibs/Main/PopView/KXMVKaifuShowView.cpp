@@ -11,7 +11,8 @@ namespace {
 
 enum class Part { background, icon, title, line, name, time };
 
-constexpr kit::Style kText{.fontSize = 11, .textColor = Color::rgb(65, 22, 0), .alignment = TextAlignment::Center};
+constexpr kit::Style kText{
+    .fontSize = 11, .textColor = Color::rgb(65, 22, 0), .alignment = TextAlignment::Center};
 
 kit::Layout<Part> layoutOn(kit::Canvas canvas) {
     return {canvas,

@@ -29,7 +29,6 @@ protected:
     void didCreate() override;
 
 private:
-
     std::shared_ptr<os::ui::ImageView> bgImage_, iconImage_, lineImage_;
     std::shared_ptr<os::ui::Label> titleLabel_, nameLabel_, timeLabel_;
 };

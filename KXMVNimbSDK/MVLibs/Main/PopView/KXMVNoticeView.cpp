@@ -23,18 +23,16 @@ constexpr kit::Style kText{.fontName = "Helvetica",
                            .backgroundColor = Color::clear()};
 
 const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape,
-                      {{Part::panel, {{0, 0, 435, 360}}},
-                       {Part::titleBar, {{100, 15, 230, 30}}},
-                       {Part::close, {{365, 0, 65, 65}}},
-                       {Part::title, {{0, 15, 435, 30}, kTitle}},
-                       {Part::text, {{30, 78, 375, 260}, kText}}}),
-    kit::Layout<Part>(kit::Canvas::portrait,
-                      {{Part::panel, {{0, 0, 360, 520}}},
-                       {Part::titleBar, {{60, 5, 230, 30}}},
-                       {Part::close, {{290, 0, 65, 65}}},
-                       {Part::title, {{0, 5, 360, 30}, kTitle}},
-                       {Part::text, {{30, 78, 300, 420}, kText}}}),
+    kit::Layout<Part>(kit::Canvas::landscape, {{Part::panel, {{0, 0, 435, 360}}},
+                                               {Part::titleBar, {{100, 15, 230, 30}}},
+                                               {Part::close, {{365, 0, 65, 65}}},
+                                               {Part::title, {{0, 15, 435, 30}, kTitle}},
+                                               {Part::text, {{30, 78, 375, 260}, kText}}}),
+    kit::Layout<Part>(kit::Canvas::portrait, {{Part::panel, {{0, 0, 360, 520}}},
+                                              {Part::titleBar, {{60, 5, 230, 30}}},
+                                              {Part::close, {{290, 0, 65, 65}}},
+                                              {Part::title, {{0, 5, 360, 30}, kTitle}},
+                                              {Part::text, {{30, 78, 300, 420}, kText}}}),
 };
 
 }  // namespace
@@ -42,10 +40,12 @@ const kit::TwinLayout<Part> kLayout{
 void KXMVNoticeView::didCreate() {
     KXMVDialogView::didCreate();
     using kit::ImageFolder;
-    backBg_ = kit::image(*this, kLayout[Part::panel],
-                         kit::bundlePath(design::pick(ImageFolder::gifts, ImageFolder::portrait), "bg_notice"));
+    backBg_ =
+        kit::image(*this, kLayout[Part::panel],
+                   kit::bundlePath(design::pick(ImageFolder::gifts, ImageFolder::portrait), "bg_notice"));
     backBg_->setUserInteractionEnabled(true);
-    titleBg_ = kit::image(*this, kLayout[Part::titleBar], kit::bundlePath(ImageFolder::gifts, "bg_notice_title"));
+    titleBg_ =
+        kit::image(*this, kLayout[Part::titleBar], kit::bundlePath(ImageFolder::gifts, "bg_notice_title"));
     addCloseButton(*this, kLayout[Part::close].frame, kit::bundlePath(ImageFolder::gifts, "notice_close"));
     titleLabel_ = kit::label(*this, kLayout[Part::title]);
     textView_ = kit::textView(*this, kLayout[Part::text]);

@@ -34,7 +34,8 @@ void KXMVOpenServiceInfoView::didCreate() {
     KXMVDialogView::didCreate();
     backBg_ = kit::image(*this, kLayout[Part::panel]);
     backBg_->setUserInteractionEnabled(true);
-    addCloseButton(*backBg_, kLayout[Part::close].frame, kit::bundlePath(kit::ImageFolder::mall, "kaifu_close"));
+    addCloseButton(*backBg_, kLayout[Part::close].frame,
+                   kit::bundlePath(kit::ImageFolder::mall, "kaifu_close"));
 }
 
 void KXMVOpenServiceInfoView::binData(const os::Json& entries, const std::string& imgUrlStr) {
@@ -46,7 +47,8 @@ void KXMVOpenServiceInfoView::binData(const os::Json& entries, const std::string
         if (status == Row::kLatest) bindRow(latestKaifuView_, entry);
         if (status == Row::kOpeningSoon) bindRow(soonKaifuView_, entry);
     }
-    if (latestKaifuView_) latestKaifuView_->setFrame(kLayout[soonKaifuView_ ? Part::upperSlot : Part::lowerSlot].frame);
+    if (latestKaifuView_)
+        latestKaifuView_->setFrame(kLayout[soonKaifuView_ ? Part::upperSlot : Part::lowerSlot].frame);
     if (soonKaifuView_) soonKaifuView_->setFrame(kLayout[Part::lowerSlot].frame);
 }
 

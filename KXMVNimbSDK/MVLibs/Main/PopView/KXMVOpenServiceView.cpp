@@ -25,14 +25,12 @@ constexpr kit::Style kContent{.cornerRadius = 10, .borderWidth = 1, .borderColor
 
 // Inside the bulletin's content area.
 const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape,
-                      {{Part::rows, {{0, 40, 360, 175}}},
-                       {Part::header, {{0, 0, 360, 40}, kHeader}},
-                       {Part::row, {{0, 0, 360, 40}, kRow}}}),
-    kit::Layout<Part>(kit::Canvas::portrait,
-                      {{Part::rows, {{0, 40, 320, 215}}},
-                       {Part::header, {{0, 0, 320, 40}, kHeader}},
-                       {Part::row, {{0, 0, 320, 40}, kRow}}}),
+    kit::Layout<Part>(kit::Canvas::landscape, {{Part::rows, {{0, 40, 360, 175}}},
+                                               {Part::header, {{0, 0, 360, 40}, kHeader}},
+                                               {Part::row, {{0, 0, 360, 40}, kRow}}}),
+    kit::Layout<Part>(kit::Canvas::portrait, {{Part::rows, {{0, 40, 320, 215}}},
+                                              {Part::header, {{0, 0, 320, 40}, kHeader}},
+                                              {Part::row, {{0, 0, 320, 40}, kRow}}}),
 };
 
 /// Two cells split by a line, over a line.

@@ -25,8 +25,19 @@ using os::web::Policy;
 namespace {
 
 enum class Part {
-    sheet, title, close, nameCaption, name, moneyCaption, money, rule,
-    methodCaption, wechatIcon, wechatCaption, alipayIcon, alipayCaption,
+    sheet,
+    title,
+    close,
+    nameCaption,
+    name,
+    moneyCaption,
+    money,
+    rule,
+    methodCaption,
+    wechatIcon,
+    wechatCaption,
+    alipayIcon,
+    alipayCaption,
 };
 
 constexpr kit::Style kCaption{.fontSize = 17, .bold = true};
@@ -42,7 +53,12 @@ const kit::Layout<Part> kLayout(
         {Part::nameCaption, {{15, 60, 80, 30}, kCaption}},
         {Part::name, {{95, 60, 208, 30}, kValue}},
         {Part::moneyCaption, {{15, 90, 80, 30}, kCaption}},
-        {Part::money, {{95, 90, 208, 30}, {.fontSize = 18, .bold = true, .textColor = Color::rgb(255, 0, 0), .alignment = TextAlignment::Right}}},
+        {Part::money,
+         {{95, 90, 208, 30},
+          {.fontSize = 18,
+           .bold = true,
+           .textColor = Color::rgb(255, 0, 0),
+           .alignment = TextAlignment::Right}}},
         {Part::rule, {{12, 150, 296, 0.5}, {.backgroundColor = Color::gray(2.0 / 3)}}},
         {Part::methodCaption, {{15, 170, 120, 20}, kCaption}},
         {Part::wechatIcon, {{75, 205, 36, 36}}},
@@ -135,7 +151,8 @@ void KXMVPayView::drawIt() {
     wkWebView_->setNavigationDelegate(weak(this));
 }
 
-void KXMVPayView::addPayIcon(const kit::Placed& place, const std::string& imageUrl, void (KXMVPayView::*pay)()) {
+void KXMVPayView::addPayIcon(const kit::Placed& place, const std::string& imageUrl,
+                             void (KXMVPayView::*pay)()) {
     const auto icon = kit::image(*contentView_, place);
     icon->setImageWithURL(imageUrl);
     icon->setUserInteractionEnabled(true);

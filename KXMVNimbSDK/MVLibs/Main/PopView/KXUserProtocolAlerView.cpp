@@ -16,15 +16,16 @@ constexpr char kAgreementLink[] = "delegate://";
 enum class Part { panel, title, text, disagree, agree };
 
 // One table for both orientations: the panel is as wide as the portrait canvas allows.
-const kit::Layout<Part> kLayout(kit::Canvas::current,
-                                {
-                                    {Part::panel, {{0, 0, 320, 320}, {.backgroundColor = Color::white(), .cornerRadius = 10}}},
-                                    {Part::title, {{0, 0, 320, 50}, kit::styles::title}},
-                                    {Part::text, {{10, 50, 300, 220}, kit::styles::body}},
-                                    {Part::disagree, {{40, 276, 95, 35}, kit::styles::secondaryButton}},
-                                    {Part::agree, {{185, 276, 95, 35}, kit::styles::primaryButton}},
-                                },
-                                kit::Fonts::points);
+const kit::Layout<Part> kLayout(
+    kit::Canvas::current,
+    {
+        {Part::panel, {{0, 0, 320, 320}, {.backgroundColor = Color::white(), .cornerRadius = 10}}},
+        {Part::title, {{0, 0, 320, 50}, kit::styles::title}},
+        {Part::text, {{10, 50, 300, 220}, kit::styles::body}},
+        {Part::disagree, {{40, 276, 95, 35}, kit::styles::secondaryButton}},
+        {Part::agree, {{185, 276, 95, 35}, kit::styles::primaryButton}},
+    },
+    kit::Fonts::points);
 
 void run(const KXUserProtocolAlerView::Action& action) {
     if (action) action();
@@ -58,8 +59,9 @@ std::shared_ptr<Button> KXUserProtocolAlerView::addButton(const kit::Placed& pla
 
 void KXUserProtocolAlerView::setStrContent(std::string_view text) {
     const auto body = kLayout[Part::text];
-    AttributedText styled(
-        text, {.font = *body.font(), .color = *body.style.textColor, .paragraph = ParagraphStyle{.lineSpacing = 5}});
+    AttributedText styled(text, {.font = *body.font(),
+                                 .color = *body.style.textColor,
+                                 .paragraph = ParagraphStyle{.lineSpacing = 5}});
     styled.addStyle({.link = kPrivacyLink}, styled.rangeOf("《用户隐私政策》"));
     styled.addStyle({.link = kAgreementLink}, styled.rangeOf("《用户服务协议》"));
     textView_->setAttributedText(std::move(styled));
