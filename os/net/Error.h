@@ -16,6 +16,8 @@ enum class Error {
     offline = -1009,
     badServerResponse = -1011,
     cannotComplete = -1012,  ///< no trusted secure connection could be set up
+    cannotDecodeContentData = -1016,
+    redirectRefused = -1022,  ///< to another origin, where the request asked to stay on its own
     answerTooLarge = -1103,
 };
 

@@ -25,6 +25,9 @@ struct HttpRequest {
     dispatch::Seconds timeout{60};
     /// Follows to http and https addresses only. When off, a redirect is the answer.
     bool followRedirects = true;
+    /// For API requests: a redirect to another origin (https to http included) fails the transfer
+    /// with Error::redirectRefused before anything is sent there.
+    bool sameOriginRedirectsOnly = false;
     size_t maxAnswerBytes = 16 << 20;
 };
 

@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <list>
 
 #include "os/foundation/Text.h"
@@ -14,6 +16,8 @@ namespace os::net::detail {
 namespace {
 
 constexpr long kMaxRedirects = 16;
+// Each transfer under way holds a descriptor or two; the game needs its own.
+constexpr size_t kMaxParallelTransfers = 12;
 constexpr long kMaxIdleConnections = 16;
 // Below the time after which servers and routers commonly forget an idle connection.
 constexpr long kMaxIdleSeconds = 30;
@@ -41,8 +45,9 @@ Error errorFor(CURLcode code) {
         case CURLE_TOO_MANY_REDIRECTS:
             return Error::tooManyRedirects;
         case CURLE_WEIRD_SERVER_REPLY:
-        case CURLE_BAD_CONTENT_ENCODING:
             return Error::badServerResponse;
+        case CURLE_BAD_CONTENT_ENCODING:
+            return Error::cannotDecodeContentData;
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CACERT_BADFILE:
@@ -165,6 +170,7 @@ private:
     }
 
     Error explain(CURLcode code) const {
+        if (refusal_ != Error::none) return refusal_;
         if (received_ > request().maxAnswerBytes) return Error::answerTooLarge;
         const auto error = errorFor(code);
         const bool unreached = error == Error::hostNotFound || error == Error::cannotConnect;
@@ -188,10 +194,38 @@ private:
         const std::string_view line(bytes, size);
         if (line.starts_with("HTTP/")) {
             self.response_.headers.clear();
+            self.status_ =
+                static_cast<int>(text::integerValue(line.substr(std::min(line.find(' '), line.size()))));
         } else if (const auto colon = line.find(':'); colon != line.npos) {
-            self.response_.headers.emplace_back(line.substr(0, colon), text::trim(line.substr(colon + 1)));
+            auto& [name, value] = self.response_.headers.emplace_back(line.substr(0, colon),
+                                                                      text::trim(line.substr(colon + 1)));
+            self.refusal_ = self.judge(name, value);
         }
-        return self.admit(size) ? size : 0;
+        return self.refusal_ == Error::none && self.admit(size) ? size : 0;
+    }
+
+    Error judge(const std::string& name, const std::string& value) const {
+        const auto lowered = text::lowercase(name);
+        if (lowered == "content-length") {
+            // libcurl takes the last one and waits for bytes that never come.
+            const auto first = response_.header(name);
+            return first && *first != value ? Error::badServerResponse : Error::none;
+        }
+        return lowered == "location" && isFollowed(status_) && !mayFollow(value) ? Error::redirectRefused
+                                                                                 : Error::none;
+    }
+
+    static bool isFollowed(int status) {
+        return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    }
+
+    bool mayFollow(const std::string& location) const {
+        if (!request().followRedirects || !request().sameOriginRedirectsOnly) return true;
+        const char* current = nullptr;
+        curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &current);
+        const Url here(current ? current : request().url);
+        const auto origin = here.origin();
+        return !origin.empty() && here.resolve(location).origin() == origin;
     }
 
     static size_t onBody(char* bytes, size_t, size_t size, void* exchange) {
@@ -207,6 +241,8 @@ private:
     curl_slist* headerLines_ = nullptr;
     HttpResponse response_;
     size_t received_ = 0;
+    int status_ = 0;
+    Error refusal_ = Error::none;
     bool unanswered_ = false;
 };
 
@@ -244,23 +280,37 @@ void Loader::wake() {
 
 void Loader::run() {
     std::list<Exchange> exchanges;
+    std::deque<std::shared_ptr<Transfer>> waiting;
+    // Starts what the pool has room for; whatever ended while it waited (time-out, cancel) is dropped.
+    const auto admit = [&] {
+        exchanges.remove_if(std::mem_fn(&Exchange::isFinished));
+        std::erase_if(waiting, std::mem_fn(&Transfer::isFinished));
+        bool started = false;
+        while (exchanges.size() < kMaxParallelTransfers && !waiting.empty()) {
+            exchanges.emplace_back(multi_, std::move(waiting.front()));
+            waiting.pop_front();
+            started = true;
+        }
+        return started;
+    };
     for (;;) {
         auto [transfers, stopped] = inbox_.with([](Inbox& inbox) {
             return Inbox{std::exchange(inbox.transfers, {}), inbox.stopped};
         });
-        for (auto& transfer : transfers) exchanges.emplace_back(multi_, std::move(transfer));
+        std::ranges::move(transfers, std::back_inserter(waiting));
         if (stopped) break;
-        exchanges.remove_if(std::mem_fn(&Exchange::isFinished));
+        admit();
 
         int count = 0;
         curl_multi_perform(multi_, &count);
         while (const auto* done = curl_multi_info_read(multi_, &count))
             Exchange::of(done->easy_handle).complete(done->data.result);
-        exchanges.remove_if(std::mem_fn(&Exchange::isFinished));
+        if (admit()) continue;
 
         curl_multi_poll(multi_, nullptr, 0, kIdlePollMilliseconds, nullptr);
     }
     for (auto& exchange : exchanges) exchange.cancel();
+    for (auto& transfer : waiting) transfer->fail(Error::cancelled);
 }
 
 void Loader::stop() {

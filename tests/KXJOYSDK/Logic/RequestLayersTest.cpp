@@ -151,7 +151,12 @@ TEST_P(RequestLayers, EveryAnswerGivesOneCallback) {
         {"an array", Fault::answer(Response::json({400, 1})), succeeded({400, 1})},
         {"cut mid-body", Fault::cutMidBody(), failed("连接丢失，请稍后重试！")},
         {"dropped", Fault::drop(), failed("连接丢失，请稍后重试！")},
-        {"oversized", Fault::oversized(), failed("网络请求发生未知错误，请稍后再试！")},
+        {"oversized", Fault::oversized(), failed("服务器返回的数据过大！")},
+        {"large", Fault::answer(Response::json(os::Json(std::vector<os::Json>(1 << 20)))),
+         failed("服务器返回的数据过大！")},
+        {"redirected to another origin", Fault::answer(Response::redirect(server.paymentUrl("/echo"))),
+         failed("服务器把请求转到了别处，已拒绝！")},
+        {"redirected in a loop", Fault::answer(Response::redirect("/echo")), failed("重定向次数过多！")},
     };
     for (const auto& [name, fault, callback] : cases) {
         server.inject("/echo", fault);

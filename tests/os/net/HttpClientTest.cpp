@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "os/dispatch/RunLoop.h"
+#include "os/foundation/Text.h"
 #include "os/net/HttpClient.h"
 #include "os/net/NetworkThread.h"
 #include "tests/support/SandboxTest.h"
@@ -93,6 +94,71 @@ TEST_F(HttpClientTest, FollowsRedirectsToHttpOnlyOrHandsThemBack) {
         {"/a/moved", server.url("/page")}, {"/app", "weixin://wap/pay?id=1"}, {"/page", std::nullopt}};
     for (const auto& [path, target] : targets)
         EXPECT_EQ(load({.url = server.url(path), .followRedirects = false}).redirectUrl(), target);
+}
+
+TEST_F(HttpClientTest, ApiRequestsFollowRedirectsOnlyWithinTheirOrigin) {
+    server.route("/elsewhere", Response::redirect(server.paymentUrl("/page")));
+    server.route("/upgrade",
+                 Response::redirect(os::text::replaceAll(server.url("/page"), "http:", "https:")));
+    server.route("/here", Response::redirect("/page"));
+    struct Case {
+        const char* path;
+        HttpRequest::Method method;
+        Error error;
+    };
+    const Case cases[] = {
+        {"/elsewhere", kPost, Error::redirectRefused},
+        {"/elsewhere", HttpRequest::Method::get, Error::redirectRefused},
+        {"/upgrade", kPost, Error::redirectRefused},
+        {"/here", kPost, Error::none},
+    };
+    for (const auto& [path, method, error] : cases) {
+        SCOPED_TRACE(path);
+        server.clearRequests();
+        const auto response = load({.url = server.url(path),
+                                    .method = method,
+                                    .body = "device=secret",
+                                    .sameOriginRedirectsOnly = true});
+        EXPECT_EQ(response.error, error);
+        EXPECT_EQ(server.requests().size(), error == Error::none ? 2u : 1u);
+    }
+    // Without the restriction, as for web pages, the other origin is reached.
+    EXPECT_TRUE(load({.url = server.url("/elsewhere")}).ok());
+}
+
+TEST_F(HttpClientTest, BrokenAnswersFailAtOnceWithTheirOwnError) {
+    server.route("/lengths", {200, {{"Content-Length", "900"}}, "short"});
+    server.route("/gzip", {200, {{"Content-Encoding", "gzip"}}, "not compressed at all"});
+    const std::pair<const char*, Error> cases[] = {{"/lengths", Error::badServerResponse},
+                                                   {"/gzip", Error::cannotDecodeContentData}};
+    for (const auto& [path, error] : cases) {
+        std::optional<Error> received;
+        HttpClient::send({.url = server.url(path)}, dispatch::mainQueue(),
+                         [&](const auto& response) { received = response.error; });
+        settle();  // on the manual clock no time-out can end it
+        EXPECT_EQ(received, error) << path;
+    }
+}
+
+TEST_F(HttpClientTest, QueuesTransfersBeyondASmallPoolAndStartsThemInTurn) {
+    constexpr size_t kFlood = 300;
+    server.inject("/stalled", Fault::stall());
+    size_t answered = 0;
+    for (size_t i = 0; i < kFlood; ++i) {
+        HttpClient::send({.url = server.url("/stalled"), .timeout = 5s}, dispatch::mainQueue(),
+                         [&](const auto&) { ++answered; });
+    }
+    awaitRequest("/stalled");
+    clock.advance(1s);
+    const auto underWay = server.requests("/stalled").size();
+    EXPECT_LE(underWay, 16u);
+
+    // A queued transfer times out like any other, and the ones behind it get their turn.
+    server.restore("/stalled");
+    server.release();
+    advance(10s);
+    EXPECT_EQ(answered, kFlood);
+    EXPECT_TRUE(load({.url = server.url("/page")}).ok());
 }
 
 TEST_F(HttpClientTest, RepeatsAGetButNeverAPostWhenAReusedConnectionDies) {

@@ -19,7 +19,8 @@ using os::net::HttpRequest;
 using os::net::HttpResponse;
 using Profile = RequestLayer::Profile;
 
-/// Turns the end of a transfer into the caller's one callback.
+/// Turns the end of a transfer into the caller's one callback. It runs on the loader's callback queue,
+/// so that a long answer is parsed there, and hands a GET's result to the main queue.
 struct Completion {
     const Profile& profile;
     HttpRequest::Method method;
@@ -28,19 +29,25 @@ struct Completion {
 
     bool isPost() const { return method == HttpRequest::Method::post; }
 
-    void fail(int code) const {
-        if (failure) failure(RequestLayer::showErrorInfoWithStatusCode(code));
+    void deliver(std::function<void()> callback) const {
+        if (isPost()) return callback();
+        os::dispatch::mainQueue().async(std::move(callback));
     }
 
-    void operator()(const HttpResponse& response) const {
+    void fail(int code) const {
+        if (failure)
+            deliver([failure = failure, code] { failure(RequestLayer::showErrorInfoWithStatusCode(code)); });
+    }
+
+    void operator()(HttpResponse response) const {
         if (profile.didFinish) os::dispatch::onMain(profile.didFinish);
         if (response.error != Error::none) return fail(static_cast<int>(response.error));
         if (response.status >= 400 && response.body.empty()) return fail(response.status);
 
-        const auto answer = os::parseJson(response.body);
+        auto answer = os::parseJson(std::exchange(response.body, {}));
         if (isPost() && os::textOf(answer, "code") == "400")
             os::ui::ProgressHUD::showError(os::textOf(answer, "msg"));
-        if (success) success(answer);
+        if (success) deliver([success = success, answer = std::move(answer)] { success(answer); });
     }
 };
 
@@ -64,11 +71,12 @@ HttpRequest postRequest(const std::string& url, const char* contentType, std::st
 void send(const Profile& profile, HttpRequest request, RequestLayer::Success success,
           RequestLayer::Failure failure) {
     request.timeout = profile.timeout;
+    request.sameOriginRedirectsOnly = true;
+    request.maxAnswerBytes = profile.maxAnswerBytes;
     if (profile.willStart) profile.willStart(request);
 
     Completion completion{profile, request.method, std::move(success), std::move(failure)};
-    const auto& queue = completion.isPost() ? HttpClient::callbackQueue() : os::dispatch::mainQueue();
-    HttpClient::send(std::move(request), queue, std::move(completion));
+    HttpClient::send(std::move(request), HttpClient::callbackQueue(), std::move(completion));
 }
 
 }  // namespace
@@ -105,6 +113,14 @@ std::optional<std::string> RequestLayer::showErrorInfoWithStatusCode(int code) {
             return "互联网连接似乎是离线！";
         case Error::cannotComplete:
             return "操作无法完成！";
+        case Error::tooManyRedirects:
+            return "重定向次数过多！";
+        case Error::cannotDecodeContentData:
+            return "无法解码服务器返回的数据！";
+        case Error::redirectRefused:
+            return "服务器把请求转到了别处，已拒绝！";
+        case Error::answerTooLarge:
+            return "服务器返回的数据过大！";
         default:
             return "网络请求发生未知错误，请稍后再试！";
     }

@@ -30,6 +30,8 @@ public:
         /// Optional. On the calling thread, and on the main queue.
         void (*willStart)(const os::net::HttpRequest& request);
         void (*didFinish)();
+        /// A longer answer fails as os::net::Error::answerTooLarge.
+        size_t maxAnswerBytes = 1 << 20;
     };
 
     RequestLayer() = delete;

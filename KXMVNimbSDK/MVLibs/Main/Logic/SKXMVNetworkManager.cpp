@@ -10,6 +10,10 @@ constinit const RequestLayer::Profile SKXMVNetworkManager::kProfile{
     .encryptedLayout = os::JsonLayout::indented,
     .platformId = [] { return libKXMVNimbChannel::sharedInstance().platformId(); },
     .devicesInfo = [] { return SKXMVUUID::uuidForDevice(); },
+    .willStart = nullptr,
+    .didFinish = nullptr,
+    // The longest of its answers, a skin or server-opening list, is a few kilobytes.
+    .maxAnswerBytes = 128 << 10,
 };
 
 }  // namespace kx
