@@ -115,12 +115,18 @@ TEST_F(Login, NeedsAUserAndATokenOfSixCharacters) {
         {{{"super_user_id", 123}, {"token", "令牌令牌"}}, 0},
         {{{"token", "abcdef"}}, 0},
         {{{"super_user_id", 123}}, 0},
+        // Nothing that is not a text or an integer passes for an id, nor an endless text.
+        {{{"super_user_id", {{"id", 9}}}, {"token", "abcdef"}}, 0},
+        {{{"super_user_id", {9}}, {"token", "abcdef"}}, 0},
+        {{{"super_user_id", 1.5}, {"token", "abcdef"}}, 0},
+        {{{"super_user_id", std::string(129, '9')}, {"token", "abcdef"}}, 0},
     };
     for (const auto& [data, callbacks] : cases) {
         server.route("/login/index", Response::success(data));
         EXPECT_THAT(logInAgain(), SizeIs(callbacks)) << data;
+        // Only a login that the game hears of changes the session.
+        EXPECT_EQ(core.super_user_id(), "123") << data;
     }
-    EXPECT_EQ(core.super_user_id(), "123");
     EXPECT_THAT(lastRequest("/login/index").fields, Contains(Pair("channel_code", "")));
 }
 

@@ -112,7 +112,10 @@ TEST_F(Orders, AResultForAnOrderThatThePlatformNeverIssuedGoesToTheLastOrderAnsw
 
 TEST_F(Orders, AnOrderThatIsRefusedOrGetsNoIdFailsWithoutAPayment) {
     reportRole();
-    for (const auto& answer : {Response::refusal("商品已下架", 500), Response::success()}) {
+    // An id of the wrong type is no id: the game must not get its printed form.
+    for (const auto& answer :
+         {Response::refusal("商品已下架", 500), Response::success(),
+          Response::success({{"order_id", {"a", "b"}}}), Response::success({{"order_id", {{"id", 1}}}})}) {
         server.route("/order/index", answer);
         place("cp-order-1");
         EXPECT_EQ(heard(), outcome("failed", "", "cp-order-1"));
@@ -120,7 +123,7 @@ TEST_F(Orders, AnOrderThatIsRefusedOrGetsNoIdFailsWithoutAPayment) {
     server.inject("/order/index", Fault::drop());
     place("cp-order-2");
     EXPECT_THAT(heard(), IsEmpty());
-    EXPECT_THAT(hudMessages(), ElementsAre("商品已下架", "服务器异常！"));
+    EXPECT_THAT(hudMessages(), ElementsAre("商品已下架", "服务器异常！", "服务器异常！", "服务器异常！"));
     EXPECT_THAT(channel.calls("payOrderInfo"), IsEmpty());
 }
 

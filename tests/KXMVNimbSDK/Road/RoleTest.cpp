@@ -1,4 +1,6 @@
 #include "KXMVNimbSDK/MVLibs/Main/Manager/KXFloatBall.h"
+#include "os/dispatch/RunLoop.h"
+#include "os/ui/Renderer.h"
 #include "tests/KXMVNimbSDK/Road/RoadTest.h"
 
 namespace kx::test {
@@ -33,6 +35,37 @@ TEST_F(ServerEntry, OnlyAnAcceptanceLetsThePlayerIn) {
         EXPECT_THAT(heard(), ElementsAre(Heard{"enter", mayEnter, false}));
     }
     EXPECT_THAT(hudMessages(), ElementsAre("区服已满"));
+}
+
+// The game reports its role from the background callback while the overlay is drawn: the SDK's work
+// must still happen on the main thread (the sanitizer build sees any race).
+TEST_F(ServerEntry, TheGameMayReportItsRoleFromTheBackgroundCallback) {
+    struct Game : MVLCoreEntityDelegate {
+        std::atomic<bool> reported = false;
+        std::atomic<bool> onMain = true;
+        void canEnterListenCallBack(const std::string&) override {
+            MVLCoreEntity::sharedInstance().kxmv_superRoleUpdate(RoadTest::role());
+            MVLCoreEntity::sharedInstance().kxmv_openGmShop();
+        }
+        void getUpdateRoleCallBack(const Json&) override {
+            onMain = onMain && os::dispatch::isMainThread();
+            reported = true;
+        }
+    };
+    configure({{"icp_position", "0,10,10"}, {"icp_title_content", "ICP,备案"}});
+    logIn();
+    const auto game = std::make_shared<Game>();
+    core.kxmv_setStartLoginListener(game);
+    core.kxmv_canEnterGameWithServiceID("12", "青龙");
+
+    os::ui::Renderer overlay(2);
+    EXPECT_TRUE(os::runloop::runUntil([&] {
+        if (overlay.needsRender()) overlay.render();
+        return game->reported.load();
+    }));
+    EXPECT_TRUE(game->onMain);
+    EXPECT_EQ(lastRequest("/role/index").fields.at("role_name"), "雪见");
+    EXPECT_THAT(driver::findAll<KXFloatBall>(), IsEmpty());
 }
 
 TEST_F(RoleReport, ReachesTheServerThePropsCenterTheChannelAndTheGame) {

@@ -85,6 +85,14 @@ bool isAccepted(const os::Json& answer) {
     return os::textOf(answer, "code") == "200";
 }
 
+std::string idOf(const os::Json& object, std::string_view key) {
+    constexpr size_t kMaxIdBytes = 128;
+    const auto& id = os::field(object, key);
+    if (id.is_number_integer()) return os::textOf(id);
+    if (!id.is_string() || id.get_ref<const std::string&>().size() > kMaxIdBytes) return {};
+    return id.get<std::string>();
+}
+
 std::string RequestLayer::dealWithParam(const os::Json& params) {
     std::string text;
     if (!params.is_object()) return text;

@@ -13,6 +13,10 @@ namespace kx {
 /// Whether a server answer's "code" is 200, as a number or as a text.
 bool isAccepted(const os::Json& answer);
 
+/// An id from a server answer: a text of up to 128 bytes, or an integer as text. Empty for anything
+/// else, so that an object or an array never passes for one.
+std::string idOf(const os::Json& object, std::string_view key);
+
 /// What SKXMVNetworkManager and KXMVNetworkManager have in common. Safe on any thread.
 class RequestLayer {
 public:

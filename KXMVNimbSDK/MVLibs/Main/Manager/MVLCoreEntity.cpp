@@ -117,6 +117,12 @@ void MVLCoreEntity::kxmv_setStartLoginListener(std::weak_ptr<MVLCoreEntityDelega
     becomeDelegate();
 }
 
+bool MVLCoreEntity::elsewhere(std::function<void()> call) {
+    if (os::dispatch::isMainThread()) return false;
+    mainQueue().async(std::move(call));
+    return true;
+}
+
 void MVLCoreEntity::becomeDelegate() {
     props().setDelegate(weak_from_this());
     channel().kxmvChannel_setStartLoginListener(weak_from_this());
@@ -236,6 +242,7 @@ void MVLCoreEntity::finishStartUp() {
 }
 
 void MVLCoreEntity::openKaifuListView(const Json& rows, int64_t indexFirst) {
+    if (elsewhere([=, this] { openKaifuListView(rows, indexFirst); })) return;
     if (KXMVJoyDataFormat::isBlankArr(rows)) return;
     const auto list = make<KXMVOpenServiceView>();
     list->binData(rows, indexFirst);
@@ -245,6 +252,7 @@ void MVLCoreEntity::openKaifuListView(const Json& rows, int64_t indexFirst) {
 // Login
 
 void MVLCoreEntity::kxmv_nimbLoginStart() {
+    if (elsewhere([this] { kxmv_nimbLoginStart(); })) return;
     if (!Reachability::shared().isReachable()) {
         return KXMVSaccountStore::sharedInstance().makeToastFromWindow("游戏无网络，请退出重试");
     }
@@ -313,12 +321,13 @@ void MVLCoreEntity::loginAnswered(const Json& answer) {
     if (!isAccepted(answer)) {
         return mainQueue().async([message = textOf(answer, "msg")] { showLoginRefusal(message); });
     }
-    const auto superUserId = textOf(field(answer, "data"), "super_user_id");
+    const auto superUserId = idOf(field(answer, "data"), "super_user_id");
     const auto token = textOf(field(answer, "data"), "token");
-    setSuper_user_id(superUserId);
-    // A missing token reads "(null)", which is long enough to pass for one.
+    // A missing token reads "(null)", which is long enough to pass for one. The session stays as it
+    // was unless the game is told of the login.
     if (os::isBlank(superUserId) || os::isBlank(token) || os::text::codePoints(token).size() < kShortestToken)
         return;
+    setSuper_user_id(superUserId);
     reportLogin(superUserId, token);
 }
 
@@ -335,6 +344,7 @@ void MVLCoreEntity::reportLogin(const std::string& superUserId, const std::strin
 
 void MVLCoreEntity::kxmv_canEnterGameWithServiceID(const std::string& serviceID,
                                                    const std::string& serviceName) {
+    if (elsewhere([=, this] { kxmv_canEnterGameWithServiceID(serviceID, serviceName); })) return;
     const auto user = super_user_id();
     if (os::isBlank(serviceID)) return ProgressHUD::showError("区服ID为空");
     if (os::isBlank(serviceName)) return ProgressHUD::showError("区服名为空");
@@ -346,6 +356,7 @@ void MVLCoreEntity::kxmv_canEnterGameWithServiceID(const std::string& serviceID,
 }
 
 void MVLCoreEntity::kxmv_superRoleUpdate(const Json& roleJson) {
+    if (elsewhere([=, this] { kxmv_superRoleUpdate(roleJson); })) return;
     KXSuspendManager::sharedInstance().hiddenFloatBallIcp();
     KXSuspendManager::sharedInstance().hiddenFloatBallAge();
     if (!isRoleReport_.enter()) return;
@@ -382,7 +393,7 @@ void MVLCoreEntity::kxmv_superRoleUpdate(const Json& roleJson) {
 void MVLCoreEntity::roleAnswered(KXJSuperRoleModel role, const Json& fields, const Json& answer) {
     rolesurperdic_.set(answer);
     if (!isAccepted(answer)) return;
-    role.superrole_id = textOf(field(answer, "data"), "role_id");
+    role.superrole_id = idOf(field(answer, "data"), "role_id");
 
     // An answer that a logout has overtaken must not hand its role to whoever logs in next.
     const auto accepted = std::make_shared<const KXJSuperRoleModel>(role);
@@ -413,6 +424,7 @@ void MVLCoreEntity::kxmvChannel_getUpdateRoleCallBack(const Json&) {
 // Orders and payment
 
 void MVLCoreEntity::kxmv_superOrder(const Json& orderJson) {
+    if (elsewhere([=, this] { kxmv_superOrder(orderJson); })) return;
     const auto reported = roleModel();
     const auto role = reported ? *reported : KXJSuperRoleModel();
     auto record = os::model::fromJson<KXJJoyPayModel>(orderJson);
@@ -488,7 +500,7 @@ void MVLCoreEntity::testLogic(const Json& order, const std::string& cpOrder) {
 void MVLCoreEntity::orderAnswered(KXJJoyPayModel order, const KXJSuperRoleModel& role, const Json& fields,
                                   const Json& answer) {
     const auto& data = field(answer, "data");
-    order.superOrderID = textOf(data, "order_id");
+    order.superOrderID = idOf(data, "order_id");
     // Without an order id the player would pay for an order that nobody can find again.
     const bool payable = isAccepted(answer) && !os::isBlank(order.superOrderID);
     const bool byWeb = textOf(data, "extend_status") == "1";
@@ -574,6 +586,7 @@ void MVLCoreEntity::clearSession() {
 }
 
 void MVLCoreEntity::kxmv_logout() {
+    if (elsewhere([this] { kxmv_logout(); })) return;
     isTestSuccess_ = false;
     clearSession();
     channel().kxmvChannel_logout();
@@ -590,6 +603,7 @@ void MVLCoreEntity::kxmvChannel_logOutCallBack(const std::string&) {
 // The props center
 
 void MVLCoreEntity::kxmv_openGmShop() {
+    if (elsewhere([this] { kxmv_openGmShop(); })) return;
     os::log("kxsdk: 打开道具商城");
     if (os::text::split(settings::text("propmall_position"), ",").size() == 2)
         return kxmv_openThreeInOneEntrance();
@@ -597,16 +611,19 @@ void MVLCoreEntity::kxmv_openGmShop() {
 }
 
 void MVLCoreEntity::kxmv_openResourceStore() {
+    if (elsewhere([this] { kxmv_openResourceStore(); })) return;
     os::log("kxsdk: 打开无限资源阁");
     if (isOpenHallProps_.enter()) props().props_openResourceStore();
 }
 
 void MVLCoreEntity::kxmv_openSuperDiscount() {
+    if (elsewhere([this] { kxmv_openSuperDiscount(); })) return;
     os::log("kxsdk: 超级折扣");
     if (isOpenDiscountProps_.enter()) props().props_openSuperDiscount();
 }
 
 void MVLCoreEntity::kxmv_openThreeInOneEntrance() {
+    if (elsewhere([this] { kxmv_openThreeInOneEntrance(); })) return;
     os::log("kxsdk: 超级折扣三合一入口");
     if (isOpenThreeInOneEntrance_.enter()) props().props_OpenThreeInOneEntrance();
 }
@@ -624,22 +641,27 @@ unsigned MVLCoreEntity::supportedInterfaceOrientationsForWindow(Application& app
 }
 
 void MVLCoreEntity::applicationWillResignActive(Application& application) {
+    if (elsewhere([this, &application] { applicationWillResignActive(application); })) return;
     channel().applicationWillResignActive(application);
 }
 
 void MVLCoreEntity::applicationDidEnterBackground(Application& application) {
+    if (elsewhere([this, &application] { applicationDidEnterBackground(application); })) return;
     channel().applicationDidEnterBackground(application);
 }
 
 void MVLCoreEntity::applicationWillEnterForeground(Application& application) {
+    if (elsewhere([this, &application] { applicationWillEnterForeground(application); })) return;
     channel().applicationWillEnterForeground(application);
 }
 
 void MVLCoreEntity::applicationDidBecomeActive(Application& application) {
+    if (elsewhere([this, &application] { applicationDidBecomeActive(application); })) return;
     channel().applicationDidBecomeActive(application);
 }
 
 void MVLCoreEntity::applicationWillTerminate(Application& application) {
+    if (elsewhere([this, &application] { applicationWillTerminate(application); })) return;
     channel().applicationWillTerminate(application);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,9 +23,10 @@ class View;
 
 namespace kx {
 
-/// The platform core: the one object a game drives. Call it on the main thread, in this order: launch,
-/// listener, login, server entry, role report, then orders and pages, and logout.
-/// Results go to the listener. The getters are safe on any thread.
+/// The platform core: the one object a game drives, in this order: launch, listener, login, server
+/// entry, role report, then orders and pages, and logout. Results go to the listener. Every call is
+/// safe on any thread: off the main thread, the work is queued for the main queue. The launch itself
+/// belongs on the main thread.
 class MVLCoreEntity final : public KXMVNimbChannelDelegate,
                             public KXPropsSDKDelegate,
                             public std::enable_shared_from_this<MVLCoreEntity> {
@@ -150,6 +152,8 @@ private:
     void tell(void (MVLCoreEntityDelegate::*callback)(const Argument&),
               const std::type_identity_t<Argument>& argument) const;
 
+    /// Off the main thread, queues `call` for the main queue and answers true.
+    static bool elsewhere(std::function<void()> call);
     void becomeDelegate();
     void initBaseDatas();
     void listenNetwork();
