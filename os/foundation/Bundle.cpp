@@ -56,7 +56,7 @@ std::string Bundle::identifier() const {
 
 std::shared_ptr<const Json> Bundle::propertyList(const std::string& name) const {
     // Every request reads settings: the file is read each time, but only parsed when it changed.
-    auto bytes = files::read(path() / name).value_or("");
+    auto bytes = files::readStored(path() / name, files::Links::follow).value_or("");
     bool malformed = false;
     auto value = parsed_.with([&](auto& parsed) {
         auto& file = parsed[name];

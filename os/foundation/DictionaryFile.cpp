@@ -1,6 +1,7 @@
 #include "os/foundation/DictionaryFile.h"
 
 #include <mutex>
+#include <set>
 
 #include "os/foundation/Files.h"
 #include "os/foundation/Log.h"
@@ -31,7 +32,7 @@ bool setAside(const fs::path& path) {
 }  // namespace
 
 Json readDictionaryFile(const fs::path& path) {
-    auto stored = parseJson(files::read(path).value_or(""));
+    auto stored = parseJson(files::readStored(path).value_or(""));
     return stored.is_object() ? std::move(stored) : Json::object();
 }
 
@@ -39,7 +40,7 @@ bool updateDictionaryFile(const fs::path& path, const Json& changes) {
     static auto& mutex = *new std::recursive_mutex;  // a log sink may store something itself
     const std::lock_guard lock(mutex);
 
-    const auto bytes = files::read(path);
+    const auto bytes = files::readStored(path);
     if (!bytes && isPresent(path)) return false;
     auto stored = parseJson(bytes.value_or("{}"));
     const bool damaged = !stored.is_object();
@@ -53,8 +54,12 @@ bool updateDictionaryFile(const fs::path& path, const Json& changes) {
         if (!value.is_null()) stored[key] = value;
     }
     if (!changed) return true;
-    return (!damaged || setAside(path)) &&
-           files::writeAtomically(path, jsonText(stored, JsonLayout::indented));
+    const bool written =
+        (!damaged || setAside(path)) && files::writeAtomically(path, jsonText(stored, JsonLayout::indented));
+    if (written) return true;
+    static auto& failed = *new std::set<fs::path>;
+    if (failed.insert(path).second) log("cannot write " + path.string());
+    return false;
 }
 
 }  // namespace os::foundation

@@ -3,8 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <set>
+
+#include "os/foundation/Guarded.h"
+#include "os/foundation/Log.h"
 
 namespace os::files {
 namespace {
@@ -18,7 +25,44 @@ bool writeAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+void logOnce(const std::filesystem::path& path, const std::string& problem) {
+    static auto& logged = *new Guarded<std::set<std::string>>;
+    const auto line = "cannot read " + path.string() + ": " + problem;
+    if (logged.with([&](auto& lines) { return lines.insert(line).second; })) log(line);
+}
+
+std::optional<std::string> readOpen(int descriptor, size_t maxBytes) {
+    std::string bytes;
+    char buffer[16384];
+    ssize_t count;
+    while ((count = TEMP_FAILURE_RETRY(::read(descriptor, buffer, sizeof buffer))) > 0) {
+        bytes.append(buffer, count);
+        if (bytes.size() > maxBytes) return std::nullopt;
+    }
+    if (count < 0) return std::nullopt;
+    return bytes;
+}
+
 }  // namespace
+
+std::optional<std::string> readStored(const std::filesystem::path& path, Links links, size_t maxBytes) {
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == Links::refuse ? O_NOFOLLOW : 0);
+    const int descriptor = ::open(path.c_str(), flags);
+    if (descriptor < 0) {
+        if (errno != ENOENT) logOnce(path, errno == ELOOP ? "it is a link" : std::strerror(errno));
+        return std::nullopt;
+    }
+    struct stat status {};
+    std::optional<std::string> bytes;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        logOnce(path, "it is not a regular file");
+    } else if (static_cast<uint64_t>(status.st_size) > maxBytes ||
+               !(bytes = readOpen(descriptor, maxBytes))) {
+        logOnce(path, "it is too large or unreadable");
+    }
+    ::close(descriptor);
+    return bytes;
+}
 
 std::optional<std::string> read(const std::filesystem::path& path) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

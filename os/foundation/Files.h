@@ -10,6 +10,13 @@ namespace os::files {
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> read(const std::filesystem::path& path);
 
+enum class Links { refuse, follow };
+
+/// For the files that the SDK keeps or is given: only a regular file of at most `maxBytes` is read,
+/// without waiting on a pipe or a device. Any other failure than a missing file is logged once per path.
+std::optional<std::string> readStored(const std::filesystem::path& path, Links links = Links::refuse,
+                                      size_t maxBytes = 4 << 20);
+
 /// Replaces the file in one step, so that a reader or a crash never sees half of it. Missing folders
 /// are created. Only the owner may read the file.
 bool writeAtomically(const std::filesystem::path& path, std::string_view bytes);

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace os::foundation {
 namespace {
@@ -25,6 +28,96 @@ T scalar(plist_t node, void (*get)(plist_t, T*)) {
     get(node, &value);
     return value;
 }
+
+/// The key checks of a binary list, which libplist leaves to an assertion: it aborts the process on a
+/// key that holds a NUL character.
+class BinaryKeys {
+public:
+    explicit BinaryKeys(std::string_view bytes) : bytes_(bytes) {}
+
+    bool areSound() const {
+        constexpr size_t kTrailer = 32;
+        if (bytes_.size() < 8 + kTrailer) return false;
+        const size_t trailer = bytes_.size() - kTrailer;
+        offsetSize_ = byteAt(trailer + 6);
+        refSize_ = byteAt(trailer + 7);
+        if (offsetSize_ < 1 || offsetSize_ > 8 || refSize_ < 1 || refSize_ > 8) return false;
+        end_ = bytes_.size();
+        count_ = *number(trailer + 8, 8);
+        table_ = *number(trailer + 24, 8);
+        end_ = trailer;
+        if (table_ >= end_ || count_ > (end_ - table_) / offsetSize_) return false;
+        for (uint64_t object = 0; object < count_; ++object) {
+            const auto start = offsetOf(object);
+            if (!start) return false;
+            if (byteAt(*start) >> 4 != kDictionary) continue;
+            if (!dictionaryKeysAreSound(*start)) return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr unsigned kAsciiText = 0x5, kUtf16Text = 0x6, kDictionary = 0xD;
+
+    unsigned byteAt(size_t at) const { return static_cast<unsigned char>(bytes_[at]); }
+
+    std::optional<uint64_t> number(size_t at, size_t size) const {
+        if (at > end_ || size > end_ - at) return std::nullopt;
+        uint64_t value = 0;
+        for (size_t i = 0; i < size; ++i) value = value << 8 | byteAt(at + i);
+        return value;
+    }
+
+    std::optional<size_t> offsetOf(uint64_t object) const {
+        const auto start = number(table_ + object * offsetSize_, offsetSize_);
+        if (!start || *start >= end_) return std::nullopt;
+        return *start;
+    }
+
+    /// An object's element count and where its contents start.
+    std::optional<std::pair<uint64_t, size_t>> lengthAt(size_t start) const {
+        const unsigned small = byteAt(start) & 0xF;
+        if (small != 0xF) return std::pair<uint64_t, size_t>{small, start + 1};
+        if (start + 1 >= end_ || byteAt(start + 1) >> 4 != 0x1) return std::nullopt;
+        const size_t width = size_t{1} << (byteAt(start + 1) & 0xF);
+        if (width > 8) return std::nullopt;
+        const auto length = number(start + 2, width);
+        if (!length) return std::nullopt;
+        return std::pair<uint64_t, size_t>{*length, start + 2 + width};
+    }
+
+    bool dictionaryKeysAreSound(size_t start) const {
+        const auto length = lengthAt(start);
+        if (!length) return false;
+        const auto [keys, first] = *length;
+        if (keys > (end_ - first) / (2 * refSize_)) return false;
+        for (uint64_t key = 0; key < keys; ++key) {
+            const auto object = number(first + key * refSize_, refSize_);
+            if (!object || *object >= count_ || !isTextWithoutNul(*object)) return false;
+        }
+        return true;
+    }
+
+    bool isTextWithoutNul(uint64_t object) const {
+        const auto start = offsetOf(object);
+        if (!start) return false;
+        const unsigned type = byteAt(*start) >> 4;
+        const auto length = lengthAt(*start);
+        if ((type != kAsciiText && type != kUtf16Text) || !length) return false;
+        const auto [units, first] = *length;
+        const size_t unitSize = type == kUtf16Text ? 2 : 1;
+        if (units > (end_ - first) / unitSize) return false;
+        for (size_t unit = 0; unit < units; ++unit) {
+            const auto value = number(first + unit * unitSize, unitSize);
+            if (value == 0u) return false;
+        }
+        return true;
+    }
+
+    std::string_view bytes_;
+    mutable size_t offsetSize_ = 0, refSize_ = 0, end_ = 0;
+    mutable uint64_t count_ = 0, table_ = 0;
+};
 
 Json fromNode(plist_t node, int depth);
 
@@ -105,6 +198,7 @@ Json parsePropertyList(std::string_view bytes) {
     // Editors put a byte-order mark in front of XML; libplist does not expect one.
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     if (bytes.empty() || bytes.size() > std::numeric_limits<uint32_t>::max()) return nullptr;
+    if (bytes.starts_with("bplist00") && !BinaryKeys(bytes).areSound()) return nullptr;
     plist_t root = nullptr;
     plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
     const OwnedNode owned(root, &plist_free);

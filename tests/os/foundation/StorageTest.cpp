@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <set>
 
 #include "common/Settings.h"
@@ -40,6 +42,25 @@ TEST(PropertyList, ReadsAHandWrittenFileAndRefusesBrokenOnes) {
     for (const auto& broken : {std::string(), std::string("{}"), xml.substr(0, 90), binary.substr(0, 20)}) {
         EXPECT_TRUE(parsePropertyList(broken).is_null()) << broken;
     }
+}
+
+// {"game_id": "1", "中\0b": 1}: libplist would abort the process on the second key.
+constexpr std::string_view kKeyWithNul(
+    "\x62\x70\x6C\x69\x73\x74\x30\x30\xD2\x01\x02\x03\x04\x57\x67\x61\x6D\x65\x5F\x69\x64\x63\x4E\x2D\x00"
+    "\x00\x00\x62\x51\x31\x10\x01\x08\x0D\x15\x1C\x1E\x00\x00\x00\x00\x00\x00\x01\x01\x00\x00\x00"
+    "\x00\x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x20",
+    69);
+
+TEST_F(Storage, ABinaryListWithABrokenKeyIsInvalid) {
+    for (const char* name : {"KXMVPLIST.plist", "Info.plist", "TaVexPLIST.plist"}) {
+        ASSERT_TRUE(files::writeAtomically(bundlePath() / name, kKeyWithNul));
+        EXPECT_TRUE(Bundle::main().propertyList(name)->is_null()) << name;
+        EXPECT_EQ(logLines().back(), std::string(name) + " is not a valid property list");
+    }
+    // The same keys without the NUL are fine.
+    auto sound = std::string(kKeyWithNul);
+    sound[25] = 'x';
+    EXPECT_EQ(parsePropertyList(sound), Json({{"game_id", "1"}, {"中xb", 1}}));
 }
 
 TEST_F(Storage, SettingsFollowTheFileAndSayWhatIsWrongOnce) {
@@ -134,6 +155,33 @@ TEST_F(Storage, ADamagedStoreReadsAsEmptyAndIsNeverLost) {
         EXPECT_EQ(files::read(file.string() + ".damaged-1"), "{\"cut\": ");
     }
     EXPECT_EQ(Keychain::data({"s", "a"}), "new");
+}
+
+TEST_F(Storage, StoredFilesThatAreNoPlainFilesAreRefusedAtOnceAndNamedOnce) {
+    const auto keychainFile = dataPath() / "keychain.json", defaultsFile = dataPath() / "defaults.json";
+    fs::create_directories(dataPath());
+    ASSERT_EQ(mkfifo(keychainFile.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", defaultsFile);
+    fs::remove(bundlePath() / "Info.plist");
+    fs::create_symlink("/dev/zero", bundlePath() / "Info.plist");
+    ASSERT_TRUE(files::writeAtomically(bundlePath() / "TaVexPLIST.plist", std::string((4 << 20) + 1, ' ')));
+
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(Keychain::data({"s", "a"}));
+        EXPECT_FALSE(Keychain::setData({"s", "a"}, "new"));
+        EXPECT_TRUE(UserDefaults().get("consent").is_null());
+        EXPECT_TRUE(Bundle::main().propertyList("Info.plist")->is_null());
+        EXPECT_TRUE(Bundle::main().propertyList("TaVexPLIST.plist")->is_null());
+    }
+    const auto refusal = [](const fs::path& file, const char* why) {
+        return "cannot read " + file.string() + ": " + why;
+    };
+    EXPECT_THAT(logLines(),
+                testing::UnorderedElementsAre(
+                    refusal(keychainFile, "it is not a regular file"), refusal(defaultsFile, "it is a link"),
+                    refusal(bundlePath() / "Info.plist", "it is not a regular file"),
+                    refusal(bundlePath() / "TaVexPLIST.plist", "it is too large or unreadable")));
+    EXPECT_TRUE(fs::is_fifo(keychainFile));
 }
 
 TEST_F(Storage, AFailedWriteIsReportedAndTriedAgain) {
