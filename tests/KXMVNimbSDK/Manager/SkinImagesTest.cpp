@@ -1,7 +1,10 @@
+#include <sys/resource.h>
+
 #include <set>
 
 #include "KXJOYSDK/MVLibs/Main/Other/Categories/DRNGeneral.h"
 #include "KXMVNimbSDK/MVLibs/Main/DeviceId/SKXMVUUID.h"
+#include "KXMVNimbSDK/MVLibs/Main/Logic/SKXMVNetworkManager.h"
 #include "KXMVNimbSDK/MVLibs/Main/Manager/KXMVUpdateImageManager.h"
 #include "os/dispatch/RunLoop.h"
 #include "os/foundation/Bundle.h"
@@ -131,6 +134,63 @@ TEST_F(SkinImagesTest, TheActivityListKeepsItsOpeningTimeOnlyWhileItSucceeds) {
         EXPECT_EQ(storedOpenTime(), nullptr);
         EXPECT_THAT(files(), ElementsAre("summer__img_active_luck.png"));
     }
+}
+
+size_t openDescriptors() {
+    return static_cast<size_t>(
+        std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+TEST_F(SkinImagesTest, AFloodOfEntriesThatNeverAnswerLeavesTheGameItsDescriptors) {
+    constexpr size_t kFlood = 1200;
+    const auto before = openDescriptors();
+    const rlimit low{before + 64, before + 64};
+    rlimit original{};
+    getrlimit(RLIMIT_NOFILE, &original);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+
+    server.inject("/images/*", Fault::stall());
+    std::vector<os::Json> flood;
+    for (size_t i = 0; i < kFlood; ++i)
+        flood.push_back(entry("f" + std::to_string(i) + ".png", "r" + std::to_string(i)));
+    server.patchFixture("skins", {{"menu", flood}});
+    manager.updateSourceImages("1");
+    awaitRequest("/images/*");
+
+    // The game's own requests still get through, and a file can still be opened.
+    std::optional<os::Json> answer;
+    SKXMVNetworkManager::getWithURL(server.url("/api/v1/menu/imgUrl/findMenuImg/x/1"), nullptr,
+                                    [&](const os::Json& got) { answer = got; }, {});
+    ASSERT_TRUE(os::runloop::runUntil([&] { return answer.has_value(); }));
+    EXPECT_LE(openDescriptors(), before + 16);
+    EXPECT_THAT(logLines(), testing::Contains("kxsdk: took the first 32 of 1200 skin images"));
+
+    // The first downloads give up after a short while, and the others take their turn.
+    clock.advance(std::chrono::seconds(15));
+    server.restore("/images/*");
+    server.release();
+    settle();
+    EXPECT_EQ(files().size(), 30u);
+    setrlimit(RLIMIT_NOFILE, &original);
+}
+
+TEST_F(SkinImagesTest, OnceBothListsHaveSpokenTheSkinsNeitherNamesGo) {
+    place("old__img_gone.png");
+    place("keep/old__img_gone.png");
+    place("notes.txt");
+    const os::Json active = os::Json::array({entry("summer.png", "img_active_luck")});
+    server.patchFixture("skins", {{"active", {{"imgObject", active}, {"openImgTime", "90"}}}});
+    updateMenuImages({entry("luck.png", "img_luck")});
+    EXPECT_TRUE(files().contains("old__img_gone.png"));
+
+    manager.findActiveImages();
+    settle();
+    EXPECT_THAT(files(), UnorderedElementsAre("luck__img_luck.png", "summer__img_active_luck.png",
+                                              "keep/old__img_gone.png", "notes.txt"));
+
+    updateMenuImages({});
+    EXPECT_THAT(files(),
+                UnorderedElementsAre("summer__img_active_luck.png", "keep/old__img_gone.png", "notes.txt"));
 }
 
 TEST_F(SkinImagesTest, SavesInTheFormatThatTheTypeNames) {

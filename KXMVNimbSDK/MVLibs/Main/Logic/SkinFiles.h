@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,5 +17,8 @@ std::optional<std::string> fileStem(std::string_view url, std::string_view resou
 
 /// The resource's files, at any depth.
 std::vector<std::filesystem::path> filesOf(std::string_view resourceName);
+
+/// Every skin file at any depth, by resource name, from one walk of the folder.
+std::map<std::string, std::vector<std::filesystem::path>> allFiles();
 
 }  // namespace kx::skins

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "os/foundation/Guarded.h"
 #include "os/foundation/Value.h"
+#include "os/net/HttpMessage.h"
 #include "os/ui/Image.h"
 
 namespace kx {
@@ -30,11 +36,33 @@ public:
                    const std::filesystem::path& directory) const;
 
 private:
-    KXMVUpdateImageManager() = default;
-    void downLoadAll(const os::Json& entries);
+    enum List { menu, active, lists };
 
-    /// By resource, the file that was last asked for: a slow download must not outlive its successor.
-    os::Guarded<std::map<std::string, std::filesystem::path>> wanted_;
+    struct Download {
+        std::string url;
+        std::string resourceName;
+        std::filesystem::path target;
+    };
+
+    struct State {
+        /// By resource, the file that was last asked for: a slow download must not outlive its successor.
+        std::map<std::string, std::filesystem::path> wanted;
+        std::deque<Download> queued;
+        size_t running = 0;
+        /// The resources that each list named when it last succeeded.
+        std::optional<std::set<std::string>> named[lists];
+    };
+
+    KXMVUpdateImageManager() = default;
+    void downLoadAll(List list, const os::Json& entries);
+    void keepBooks(List list, const std::vector<std::pair<std::string, std::string>>& entries);
+    /// Whether the target is there already; else marks it as wanted.
+    bool want(const std::string& resourceName, const std::filesystem::path& target);
+    void enqueue(Download download);
+    void startDownloads();
+    void finish(const Download& download, const os::net::HttpResponse& response);
+
+    os::Guarded<State> state_;
 };
 
 }  // namespace kx
