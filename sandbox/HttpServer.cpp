@@ -16,6 +16,8 @@
 #include <thread>
 #include <variant>
 
+#include "os/security/Crypto.h"
+
 namespace sandbox {
 namespace {
 
@@ -115,6 +117,13 @@ Request requestOf(const Message& message, const std::string& origin) {
     return request;
 }
 
+/// The handshake's key must be 16 bytes in Base64.
+bool hasValidKey(const Message& handshake) {
+    const auto key = handshake[http::field::sec_websocket_key];
+    const auto bytes = os::security::base64Decode({key.data(), key.size()});
+    return key.size() == 24 && bytes && bytes->size() == 16;
+}
+
 /// The status line and the response's own headers, to be continued.
 std::string headOf(const Response& response) {
     auto head = "HTTP/1.1 " + std::to_string(response.status) + " " +
@@ -141,7 +150,10 @@ public:
     /// Goes on once everything that the rest of the answer waits for has happened.
     void proceed() {
         if (--awaited_ > 0) return;
-        if (reply_.response.status == Response::kSwitchingProtocols) return upgrade();
+        if (reply_.response.status == Response::kSwitchingProtocols) {
+            if (hasValidKey(parser_->get())) return upgrade();
+            return write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", [] {});
+        }
         write(std::move(rest_), [this] {
             if (parser_->keep_alive()) read();
         });

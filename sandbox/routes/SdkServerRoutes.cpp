@@ -52,9 +52,23 @@ Response init(const Request&, os::Json& state) {
     return Response::success(state["init"]);
 }
 
+// Users by channel account, so that a login stays as fast however many uids came before. Fixtures
+// can change the table behind its back, so a hit is checked and a miss looks through the table.
+std::optional<std::string> findUser(os::Json& state, const Request& request, const std::string& account) {
+    const auto& users = state["users"];
+    const auto indexed = os::textOf(state["user_index"], account);
+    const auto& user = os::field(users, indexed);
+    if (!indexed.empty() && os::textOf(user, "platform_id") == request.field("platform_id") &&
+        os::textOf(user, "uid") == request.field("uid"))
+        return indexed;
+    return findId(users, request, {"platform_id", "uid"});
+}
+
 Response logIn(const Request& request, os::Json& state) {
     auto& users = state["users"];
-    const auto id = findId(users, request, {"platform_id", "uid"}).value_or(freeId(users, kFirstUserId));
+    const auto account = request.field("platform_id") + "\n" + request.field("uid");
+    const auto id = findUser(state, request, account).value_or(freeId(users, kFirstUserId));
+    state["user_index"][account] = id;
     auto& user = users[id];
     store(user, request, {"platform_id", "uid"});
     if (!user.contains("token")) user["token"] = os::security::md5Hex("user " + id);

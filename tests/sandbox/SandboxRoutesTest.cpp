@@ -93,6 +93,9 @@ TEST_F(SandboxRoutesTest, TheSameUserAndRoleKeepTheirIdsAndNewOnesGetTheirOwn) {
         EXPECT_TRUE(ids.insert(id).second) << changes;
         EXPECT_EQ(roleId(changes), id);
     }
+    // The index that finds users quickly follows a table that changed behind its back.
+    server.patchFixture("users", {{user, nullptr}});
+    EXPECT_NE(logIn("newcomer"), newcomer);
 }
 
 TEST_F(SandboxRoutesTest, RefusesWhatARealServerWouldAndStoresNothing) {

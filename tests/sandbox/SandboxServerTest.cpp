@@ -163,6 +163,20 @@ protected:
     }
 };
 
+TEST(SandboxWebSocket, RefusesAnUpgradeWithAnInvalidKey) {
+    const sandbox::Sandbox server;
+    for (const char* key :
+         {"", "short", "AAAAAAAAAAAAAAAAAAAAAA", "AAAAAAAAAAAAAAAAAAAAAAAA", "!!!!!!!!!!!!!!!!!!!!!!=="}) {
+        Wire wire(server.url());
+        wire.request("GET", "/webSocket",
+                     {{"Connection", "Upgrade"},
+                      {"Upgrade", "websocket"},
+                      {"Sec-WebSocket-Version", "13"},
+                      {"Sec-WebSocket-Key", key}});
+        EXPECT_THAT(wire.readHead(), StartsWith("HTTP/1.1 400")) << key;
+    }
+}
+
 TEST_F(SandboxWebSocketTest, EchoesAnswersPingsPushesAndCloses) {
     sendFrame(kText, "你好");
     expectFrame(kText, "你好");
