@@ -1,32 +1,55 @@
 #!/usr/bin/env bash
-# Builds the answer fuzzer with clang and runs it for the given seconds (15 by default).
-# An input that fails is kept in build/fuzz; pass it to build/fuzz/AnswerFuzzer to see it fail again.
+# Builds each fuzzer with clang and runs it for the given seconds (15 by default), the answer fuzzer
+# over the model fixtures and every other over its seeds in fuzz/corpus/<name>.
+# An input that fails is kept in build/fuzz; pass it to build/fuzz/<name>Fuzzer to see it fail again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+seconds=${1:-15}
 out=build/fuzz
 flags=(-std=c++20 -O1 -g1 -I. -fsanitize=fuzzer,address,undefined,float-cast-overflow -fno-sanitize-recover=all)
 # The seeds hold every key already, so tracing comparisons would only slow it down.
-flags+=(-fno-sanitize-coverage=trace-cmp,stack-depth,indirect-calls)
+answerFlags=(-fno-sanitize-coverage=trace-cmp,stack-depth,indirect-calls)
 
-rm -rf "$out/corpus"
-mkdir -p "$out/corpus"
+# name, extra link flags, sources beside fuzz/<name>Fuzzer.cpp
+targets=(
+    "Answer||os/foundation/Model.cpp os/foundation/Text.cpp os/foundation/Value.cpp"
+    "PropertyList|-lplist-2.0|os/foundation/PropertyList.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
+    "Url||os/net/Url.cpp os/foundation/Text.cpp"
+    "Base64|-lcrypto|os/security/Crypto.cpp os/foundation/Text.cpp"
+    "PageText||os/web/PageText.cpp os/foundation/Text.cpp"
+)
 
-objects=()
-compilers=()
-for source in fuzz/AnswerFuzzer.cpp os/foundation/{Model,Text,Value}.cpp; do
-    objects+=("$out/$(basename "$source" .cpp).o")
-    ccache clang++ "${flags[@]}" -c "$source" -o "${objects[-1]}" &
-    compilers+=($!)
+mkdir -p "$out/objects"
+pids=()
+for target in "${targets[@]}"; do
+    IFS='|' read -r name _ sources <<<"$target"
+    extra=()
+    [[ $name == Answer ]] && extra=("${answerFlags[@]}")
+    for source in "fuzz/${name}Fuzzer.cpp" $sources; do
+        object="$out/objects/$name-$(basename "$source" .cpp).o"
+        ccache clang++ "${flags[@]}" "${extra[@]}" -c "$source" -o "$object" &
+        pids+=($!)
+    done
 done
-for compiler in "${compilers[@]}"; do wait "$compiler"; done
-clang++ "${flags[@]}" "${objects[@]}" -o "$out/AnswerFuzzer"
+for pid in "${pids[@]}"; do wait "$pid"; done
 
-# New inputs go to the first folder; the fixtures are only read.
-if "$out/AnswerFuzzer" -max_total_time="${1:-15}" -max_len=8192 -artifact_prefix="$out/" \
-    "$out/corpus" tests/KXJOYSDK/models/answers 2>"$out/log"; then
-    echo "Fuzzer: $(tail -n 1 "$out/log"), no fault"
-else
-    grep -v '^#[0-9]' "$out/log" >&2
-    exit 1
-fi
+failed=0
+for target in "${targets[@]}"; do
+    IFS='|' read -r name libraries sources <<<"$target"
+    # shellcheck disable=SC2086 # the lists are words on purpose
+    clang++ "${flags[@]}" "$out/objects/$name"-*.o $libraries -o "$out/${name}Fuzzer"
+    seeds=fuzz/corpus/$name
+    [[ $name == Answer ]] && seeds=tests/KXJOYSDK/models/answers
+    rm -rf "$out/corpus-$name"
+    mkdir -p "$out/corpus-$name"
+    # New inputs go to the first folder; the seeds are only read.
+    if "$out/${name}Fuzzer" -max_total_time="$seconds" -max_len=8192 -rss_limit_mb=2048 \
+        -artifact_prefix="$out/$name-" "$out/corpus-$name" "$seeds" 2>"$out/$name.log"; then
+        echo "${name}Fuzzer: $(tail -n 1 "$out/$name.log"), no fault"
+    else
+        grep -v '^#[0-9]' "$out/$name.log" >&2
+        failed=1
+    fi
+done
+exit "$failed"

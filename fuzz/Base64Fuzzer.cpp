@@ -1,0 +1,29 @@
+// Decodes arbitrary texts as Base64, as keychain items and encrypted answers bring them.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "os/security/Crypto.h"
+
+namespace os::dispatch {
+// The codec needs none of the queues that the rest of the library stops at exit.
+void stopWorkersAtExit() {}
+}  // namespace os::dispatch
+
+namespace {
+
+void require(bool holds, const char* property) {
+    if (holds) return;
+    std::fprintf(stderr, "not true that %s\n", property);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    if (const auto bytes = os::security::base64Decode(input))
+        require(os::security::base64Encode(*bytes) == input, "only the one text of some bytes decodes");
+    require(os::security::base64Decode(os::security::base64Encode(input)) == input, "encoded bytes decode");
+    return 0;
+}
