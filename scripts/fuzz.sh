@@ -20,6 +20,10 @@ targets=(
     "PageText||os/web/PageText.cpp os/foundation/Text.cpp"
 )
 
+# AddressSanitizer holds freed memory back to catch late uses; by default that alone takes a fuzzer's
+# memory past a gigabyte on a long run.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=32}
+
 mkdir -p "$out/objects"
 pids=()
 for target in "${targets[@]}"; do

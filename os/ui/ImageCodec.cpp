@@ -93,11 +93,25 @@ std::vector<Frame> decodeGif(std::string_view data) {
     return frames;
 }
 
+/// stb copies from a null pointer when the first picture-data chunk of a PNG is empty.
+bool hasEmptyPngData(std::string_view data) {
+    constexpr std::string_view kSignature("\x89PNG\r\n\x1A\n", 8);
+    if (!data.starts_with(kSignature)) return false;
+    const auto byte = [&](std::size_t at) -> std::uint32_t { return bytesOf(data)[at]; };
+    for (std::size_t at = kSignature.size(); at + 8 <= data.size();) {
+        const std::uint32_t length = byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
+        if (data.substr(at + 4, 4) == "IDAT") return length == 0;
+        if (length > data.size()) return false;
+        at += 12 + std::size_t{length};
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<Size> pixelSize(std::string_view data) {
     int width = 0, height = 0, channels = 0;
-    if (data.empty() || data.size() > INT_MAX || hasOversizedHuffmanTable(data) ||
+    if (data.empty() || data.size() > INT_MAX || hasOversizedHuffmanTable(data) || hasEmptyPngData(data) ||
         !stbi_info_from_memory(bytesOf(data), static_cast<int>(data.size()), &width, &height, &channels))
         return std::nullopt;
     if (std::min(width, height) < 1 || std::max(width, height) > kMaxSide ||

@@ -66,6 +66,7 @@ TEST_F(ImageTest, RefusesWhatIsNoPictureOrTooLarge) {
         {"too wide", std::string(png).replace(16, 4, "\0\1\0\0"s)},
         {"too many pixels", blinkingGif(1).replace(6, 4, "\0\x20\0\x20"s)},
         {"no frame", blinkingGif(0)},
+        {"an empty first data chunk", std::string(png).insert(33, "\0\0\0\0IDAT\0\0\0\0"s)},
     };
     for (const auto& [name, data] : cases) EXPECT_EQ(Image::fromData(data), nullptr) << name;
     EXPECT_EQ(Image::fromData(blinkingGif(5000))->frameCount(), 1000U);
