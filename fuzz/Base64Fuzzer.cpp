@@ -1,8 +1,6 @@
 // Decodes arbitrary texts as Base64, as keychain items and encrypted answers bring them.
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "fuzz/Require.h"
 #include "os/security/Crypto.h"
 
 namespace os::dispatch {
@@ -10,15 +8,7 @@ namespace os::dispatch {
 void stopWorkersAtExit() {}
 }  // namespace os::dispatch
 
-namespace {
-
-void require(bool holds, const char* property) {
-    if (holds) return;
-    std::fprintf(stderr, "not true that %s\n", property);
-    std::abort();
-}
-
-}  // namespace
+using fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);

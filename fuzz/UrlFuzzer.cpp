@@ -1,20 +1,10 @@
 // Parses, resolves and escapes arbitrary addresses, as redirects, links and server lists bring them.
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "fuzz/Require.h"
 #include "os/foundation/Text.h"
 #include "os/net/Url.h"
 
-namespace {
-
-void require(bool holds, const char* property) {
-    if (holds) return;
-    std::fprintf(stderr, "not true that %s\n", property);
-    std::abort();
-}
-
-}  // namespace
+using fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
