@@ -8,9 +8,10 @@ build_tools=(g++ cmake ninja-build pkg-config ccache mold python3)
 library=(
     nlohmann-json3-dev libplist-dev libssl-dev libcurl4-openssl-dev ca-certificates libboost-dev
     libcairo2-dev libpng-dev libpango1.0-dev libfontconfig-dev libstb-dev fonts-wqy-microhei
+    libwebkit2gtk-4.1-dev
 )
 # For the suites, the benchmarks, the sanitizer builds and the fuzzer (llvm symbolises its findings).
-test_tools=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev llvm)
+test_tools=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev llvm xvfb xauth)
 
 missing=()
 for package in "${build_tools[@]}" "${library[@]}" "${test_tools[@]}"; do

@@ -17,5 +17,7 @@ for preset in "${presets[@]}"; do
     fi
     cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build "build/$preset" -j "$(nproc)"
-    ctest --test-dir "build/$preset" -j "$(nproc)" --output-on-failure --no-tests=error
+    # The web engine draws on a display of its own; its tests fail rather than skip without one.
+    KX_REQUIRE_WEB_ENGINE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
+        ctest --test-dir "build/$preset" -j "$(nproc)" --output-on-failure --no-tests=error
 done

@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "os/dispatch/CrashGuard.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr size_t kMaxWorkers = 4;
 constexpr std::chrono::seconds kExitGrace{2};
+constexpr std::chrono::milliseconds kPumpSlice{1};
 
 thread_local const QueueState* tCurrentQueue = nullptr;
 thread_local bool tIsWorker = false;
@@ -103,16 +105,23 @@ void Executor::runMainTasks() {
     // Taken one at a time, so that a task which runs the loop itself keeps the order.
     for (size_t budget = mainBacklog_; budget > 0; --budget) {
         std::unique_lock lock(mutex_);
-        if (main_->waiting.empty()) return;
+        if (main_->waiting.empty()) break;
         auto task = std::move(main_->waiting.front().task);
         main_->waiting.pop_front();
         mainBacklog_ = main_->waiting.size();
         lock.unlock();
         run(*main_, std::move(task));
     }
+    if (const auto pump = pump_.load(std::memory_order_relaxed)) guarded(pump);
+}
+
+Executor::Deadline Executor::nextTurn(Deadline deadline) const {
+    if (!pump_.load(std::memory_order_relaxed)) return deadline;
+    return std::min(deadline, std::chrono::steady_clock::now() + kPumpSlice);
 }
 
 void Executor::waitForMainTask(Deadline deadline) {
+    deadline = nextTurn(deadline);
     std::unique_lock lock(mutex_);
     progress_.wait_until(lock, deadline, [&] { return !main_->waiting.empty(); });
 }
@@ -124,7 +133,8 @@ bool Executor::runUntilIdle(bool awaitActivities, Deadline deadline) {
     do {
         runMainTasks();
         std::unique_lock lock(mutex_);
-        progress_.wait_until(lock, deadline, [&] { return !main_->waiting.empty() || backgroundIdle(); });
+        progress_.wait_until(lock, nextTurn(deadline),
+                             [&] { return !main_->waiting.empty() || backgroundIdle(); });
         if (main_->waiting.empty() && backgroundIdle()) return true;
     } while (std::chrono::steady_clock::now() < deadline);
     return false;

@@ -44,6 +44,11 @@ public:
     void submit(const std::shared_ptr<QueueState>& queue, Task task, bool runsAlone);
     void countActivity(int change);
 
+    /// Runs on the main thread at every turn, for an event loop that shares the thread; it must not
+    /// block. While one is set, waits are cut short so that it keeps turning.
+    using Pump = void (*)();
+    void setMainPump(Pump pump) { pump_ = pump; }
+
     /// Runs the main-queue tasks that were waiting when it was called.
     void runMainTasks();
     /// Returns once a main-queue task is waiting, or at the deadline.
@@ -61,11 +66,13 @@ private:
     };
 
     void admit(const std::shared_ptr<QueueState>& queue);
+    Deadline nextTurn(Deadline deadline) const;
     void work();
 
     const std::shared_ptr<QueueState> main_ = std::make_shared<QueueState>("main", QueueState::Kind::main);
     std::atomic<std::thread::id> mainThread_;
     std::atomic<size_t> mainBacklog_ = 0;
+    std::atomic<Pump> pump_ = nullptr;
 
     std::mutex mutex_;
     std::condition_variable jobReady_;

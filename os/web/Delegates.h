@@ -17,9 +17,12 @@ class NavigationDelegate {
 public:
     virtual ~NavigationDelegate() = default;
 
-    /// Asked before each request and each redirect, whatever the scheme. Allowing an address that
-    /// is not http or https fails with net::Error::unsupportedUrl.
+    /// Asked before each request and each redirect, whatever the scheme and whoever started it: a
+    /// load(), a link or a page's script. Allowing an address that cannot be shown fails with
+    /// net::Error::unsupportedUrl.
     virtual Policy decidePolicyForNavigationAction(WebView&, const Request&) { return Policy::allow; }
+    /// An allowed navigation has begun.
+    virtual void didStartProvisionalNavigation(WebView&) {}
     /// A page has arrived; one with an HTTP error status is a page too.
     virtual void didFinishNavigation(WebView&) {}
     /// No page has arrived, and the former one stays.

@@ -27,12 +27,7 @@ bool PageDriver::failProvisionalLoad(net::Error error) {
 }
 
 bool PageDriver::postMessage(const std::string& name, Json body, std::optional<std::string> frameUrl) {
-    const auto entry = view_->messageHandlers_.find(name);
-    if (entry == view_->messageHandlers_.end()) return false;
-    // A copy, since a handler may replace itself.
-    const auto handler = entry->second;
-    handler({name, std::move(body), net::Url(frameUrl.value_or(view_->url()))});
-    return true;
+    return view_->didReceive({name, std::move(body), net::Url(frameUrl.value_or(view_->url()))});
 }
 
 void PageDriver::alert(const std::string& message) {

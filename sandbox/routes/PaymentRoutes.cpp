@@ -8,30 +8,53 @@ using os::text::percentEncode;
 
 constexpr char kCheckPagePath[] = "/cgi-bin/mmpayweb-bin/checkmweb";
 
-Response toCheckPage(const std::string& orderId, const os::Json& state) {
+constexpr char kCashierPath[] = "/pay/cashier";
+
+std::string checkPage(const std::string& orderId, const os::Json& state) {
     const auto returnPage = setting(state, "sdk_server_url") + "/pages/paid.html";
-    return Response::redirect(setting(state, "wechat_h5_url") + kCheckPagePath +
-                              "?prepay_id=" + percentEncode(orderId) +
-                              "&package=1&redirect_url=" + percentEncode(returnPage));
+    return setting(state, "wechat_h5_url") + kCheckPagePath + "?prepay_id=" + percentEncode(orderId) +
+           "&package=1&redirect_url=" + percentEncode(returnPage);
 }
 
-Response toAlipay(const std::string& orderId) {
-    const os::Json handOff{{"requestType", "SafePay"},
-                           {"fromAppUrlScheme", "alipays"},
-                           {"dataString", "out_trade_no=" + orderId}};
-    return Response::redirect("alipay://alipayclient/?" + percentEncode(os::jsonText(handOff)));
+os::Json alipayHandOff(const std::string& orderId) {
+    return {{"requestType", "SafePay"}, {"fromAppUrlScheme", "alipays"}, {"dataString", "out_trade_no=" + orderId}};
 }
 
+/// Where the payment page leads. A page that moves on by script opens the app the way a phone's
+/// browser does.
+std::string paymentTarget(const Request& request, const os::Json& state, bool byScript) {
+    const auto orderId = request.field("order_id");
+    if (request.field("pay_type") == "2") return checkPage(orderId, state);
+    const auto handOff = percentEncode(os::jsonText(alipayHandOff(orderId)));
+    if (byScript) return "alipays://platformapi/startapp?appId=20000125&orderSuffix=" + handOff;
+    return "alipay://alipayclient/?" + handOff;
+}
+
+/// "web_hop" of the payment fixture: missing, the page redirects at once; "redirects" and "script"
+/// lead through the cashier page, which redirects or moves on by script.
 Response paymentPage(const Request& request, os::Json& state) {
     const auto orderId = request.field("order_id");
     if (!state["orders"].contains(orderId)) return Response::refusal("订单不存在");
-    if (request.field("pay_type") == "2") return toCheckPage(orderId, state);
-    if (request.field("pay_type") == "1") return toAlipay(orderId);
-    return Response::refusal("支付方式错误");
+    const auto payType = request.field("pay_type");
+    if (payType != "1" && payType != "2") return Response::refusal("支付方式错误");
+    if (!os::field(state["payment"], "web_hop").is_string())
+        return Response::redirect(paymentTarget(request, state, false));
+    return Response::redirect(setting(state, "sdk_server_url") + kCashierPath + "?order_id=" + percentEncode(orderId) +
+                              "&pay_type=" + payType);
+}
+
+Response cashierPage(const Request& request, os::Json& state) {
+    if (!state["orders"].contains(request.field("order_id"))) return Response::html("订单不存在", 404);
+    const bool byScript = os::textOf(state["payment"], "web_hop") == "script";
+    const auto target = paymentTarget(request, state, byScript);
+    if (!byScript) return Response::redirect(target);
+    return Response::html("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>收银台</title></head>"
+                          "<body><p>正在前往支付…</p><script>location.href = " +
+                          os::jsonText(target) + ";</script></body></html>");
 }
 
 // The check page only hands over for the merchant's own site.
-Response checkPage(const Request& request, os::Json& state) {
+Response checkPageAnswer(const Request& request, os::Json& state) {
     if (request.origin != setting(state, "wechat_h5_url")) return Response::empty(404);
     const auto referer = request.header("Referer").value_or("") + "/";
     if (!referer.starts_with(setting(state, "sdk_server_url") + "/"))
@@ -56,7 +79,8 @@ std::vector<Route> paymentRoutes() {
          paymentPage,
          {"order_id", "pay_type"},
          {"sdk_sign_key", {"order_id", "pay_type", "random"}}},
-        {Form::get, kCheckPagePath, checkPage},
+        {Form::get, kCashierPath, cashierPage, {"order_id", "pay_type"}},
+        {Form::get, kCheckPagePath, checkPageAnswer},
         {Form::get, "/checkorder/index", checkOrder, {"order_id"}},
     };
 }

@@ -9,6 +9,7 @@
 #include "os/ui/Image.h"
 #include "os/ui/ProgressHUD.h"
 #include "os/ui/System.h"
+#include "os/web/WebView.h"
 
 namespace kx::test {
 namespace {
@@ -40,6 +41,10 @@ AppTest::AppTest() {
     writePlist("Info.plist", {{"CFBundleIdentifier", kBundleIdentifier}});
     linkFolder(sourceDir() / "KXJOYSDK.bundle", bundlePath() / "KXJOYSDK.bundle");
     os::net::Reachability::shared().setReachable(true);
+    // The page driver acts for the page, unless a test asks for the engine; whatever the engine
+    // keeps, it keeps in the test's own folder.
+    os::web::WebView::setEngine(os::web::Engine::pageText);
+    setenv("XDG_CACHE_HOME", (folder_.path() / "cache").c_str(), 1);
 
     os::setLogSink(
         [this](std::string_view line) { log_.with([&](auto& lines) { lines.emplace_back(line); }); });

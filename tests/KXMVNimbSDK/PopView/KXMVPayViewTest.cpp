@@ -174,33 +174,32 @@ TEST_F(KXMVPayViewTest, WithoutTheAppsWeChatIsRefusedAndAlipayGoesToTheBrowser) 
     EXPECT_FALSE(isGone());
 }
 
-TEST_F(KXMVPayViewTest, FollowsNothingButTheSdkServerTheCheckPageAndTheApps) {
+TEST_F(KXMVPayViewTest, FollowsEveryWebPageAndRefusesOtherSchemes) {
     open();
-    const sandbox::Sandbox stranger;
-    const std::string strangerHost = stranger.url().substr(std::string_view("http://").size());
+    sandbox::Sandbox gateway;
     const struct {
         std::string target;
-        bool followed = false;
+        bool followed;
+        std::vector<std::string> opened;
     } cases[] = {
-        {server.url("/pages/paid.html?next=alipay://alipayclient/"), true},
-        {stranger.url("/pages/paid.html?order=900001")},
-        {stranger.url(kCheckPage)},
-        {stranger.url("/?next=alipays://pay&from=" + server.url())},
-        {server.url() + "@" + strangerHost + "/"},
-        {server.paymentUrl("/pages/paid.html")},
-        {server.paymentUrl(kCheckPage) + "/../../../pages/paid.html"},
-        {"notalipay://pay"},
-        {"file:///etc/passwd#alipay://"},
+        {gateway.url("/pages/paid.html?order=900001"), true, {}},
+        {gateway.url(kCheckPage), true, {}},
+        {server.paymentUrl("/pages/paid.html"), true, {}},
+        {gateway.url("/?next=alipays://pay"), false, {gateway.url("/?next=alipays://pay")}},
+        {"notalipay://pay", false, {}},
+        {"file:///etc/passwd#alipay://", false, {}},
+        {"data:text/html,alipay://", false, {}},
+        {"javascript:alert(1)", false, {}},
     };
-    for (const auto& [target, followed] : cases) {
+    for (const auto& [target, followed, apps] : cases) {
         SCOPED_TRACE(target);
+        gateway.clearRequests();
         server.route(kPayPage, Response::redirect(target));
         pay(kWeChat);
-        EXPECT_THAT(requestedPaths(), SizeIs(followed ? 2 : 1));
-        EXPECT_THAT(stranger.requests(), IsEmpty());
-        EXPECT_THAT(opened, IsEmpty());
+        EXPECT_EQ(requestedPaths().size() + gateway.requests().size(), followed ? 2u : 1u);
+        EXPECT_EQ(opened, apps);
     }
-    EXPECT_THAT(logLines(), Contains(HasSubstr(stranger.url())));
+    EXPECT_THAT(logLines(), Contains(HasSubstr("may not lead to file:")));
     EXPECT_THAT(logLines(), Not(Contains(HasSubstr(kOrder))));
 }
 

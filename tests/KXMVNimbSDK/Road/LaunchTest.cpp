@@ -2,7 +2,10 @@
 #include "KXMVNimbSDK/MVLibs/Main/Manager/KXLaunchScreen.h"
 #include "KXMVNimbSDK/MVLibs/Main/PopView/KXMVOpenServiceView.h"
 #include "libKXMVNimbChannel/libKXMVNimbChannel.h"
+#include "os/web/WebView.h"
 #include "tests/KXMVNimbSDK/Road/RoadTest.h"
+#include "tests/support/Screens.h"
+#include "tests/support/WebEngine.h"
 
 namespace kx::test {
 namespace {
@@ -201,6 +204,31 @@ TEST_F(Launch, TheGameMayListOpeningsUnlessThereAreNone) {
     EXPECT_FALSE(driver::find<KXMVOpenServiceView>());
     core.openKaifuListView(kOneOpening, 0);
     EXPECT_TRUE(shows("开服信息") && shows("玄武四区"));
+}
+
+TEST_F(Launch, AWebNoticesLinkOpensItsAddressOnTheWebEngine) {
+    useWebEngine();
+    if (IsSkipped() || HasFailure()) return;
+    server.patchFixture("init", {{"notice_data",
+                                  {{"notice_title", "活动公告"},
+                                   {"notice_type", "2"},
+                                   {"notice_url", server.url("/pages/start-notice.html")}}}});
+    launch();
+    const auto web = driver::find<os::web::WebView>();
+    ASSERT_TRUE(web && web->picture());
+    savePicture("start-notice-web-engine");
+
+    Json link;
+    web->evaluateScript(
+        "(() => { const r = document.getElementById('more').getBoundingClientRect();"
+        " return [r.x + r.width / 2, r.y + r.height / 2]; })()",
+        [&](const Json& result, const auto&) { link = result; });
+    settle();
+    ASSERT_EQ(link.size(), 2u);
+    EXPECT_TRUE(driver::tapAt(web->convertTo(os::Point{link[0].get<double>(), link[1].get<double>()}, nullptr)));
+    settle();
+    EXPECT_THAT(openedUrls, ElementsAre(server.url("/pages/notice.html")));
+    EXPECT_TRUE(shows("活动公告"));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "KXMVNimbSDK/MVLibs/Main/PopView/KXMVPayView.h"
+#include "os/foundation/Text.h"
 #include "tests/KXMVNimbSDK/Road/RoadTest.h"
+#include "tests/support/Screens.h"
+#include "tests/support/WebEngine.h"
 
 namespace kx::test {
 namespace {
@@ -218,6 +221,87 @@ TEST_F(Orders, AWebPaymentKeepsItsOrderAndHasOneOutcomeDespiteALostCheck) {
     server.inject("/checkorder/index", Fault::status(500), 1);
     comeBackAndClaimToHavePaid();
     EXPECT_THAT(heard(), IsEmpty());
+    comeBackAndClaimToHavePaid();
+    EXPECT_EQ(heard(), outcome("paid", id, "cp-order-1"));
+}
+
+/// The web payment on the web engine, against the sandbox's payment pages.
+class WebPayments : public Orders {
+protected:
+    void SetUp() override {
+        useWebEngine();
+        if (IsSkipped() || HasFailure()) return;
+        reportRole();
+        server.patchFixture("payment", {{"extend_status", 1}});
+    }
+
+    /// Places an order and taps the icon of the sheet that it opens. A stalled page is awaited,
+    /// not settled.
+    std::string payWith(size_t icon, const std::string& hop, bool stalled = false) {
+        server.patchFixture("payment", {{"web_hop", hop}});
+        const auto id = place("cp-order-1");
+        openedUrls.clear();
+        const auto sheet = driver::find<KXMVPayView>();
+        EXPECT_TRUE(sheet && driver::tap(driver::findAll<os::ui::ImageView>(sheet).at(icon)));
+        if (stalled)
+            awaitRequest("/pay/index");
+        else
+            settle();
+        return id;
+    }
+};
+
+TEST_F(WebPayments, WeChatIsReachedByRedirectsAndByScriptAndTheCheckReportsOnce) {
+    for (const auto* hop : {"redirects", "script"}) {
+        SCOPED_TRACE(hop);
+        const auto id = payWith(0, hop);
+        EXPECT_THAT(openedUrls, ElementsAre("weixin://wap/pay?prepayid=" + id));
+        const auto checkPage = lastRequest("/cgi-bin/mmpayweb-bin/checkmweb");
+        EXPECT_THAT(checkPage.target, EndsWith("&package=1&redirect_url=127.0.0.1"));
+        EXPECT_EQ(checkPage.header("Referer"), server.url());
+        savePicture(std::string("web-payment-wechat-") + hop);
+
+        server.setOrderPaid(id);
+        comeBackAndClaimToHavePaid();
+        EXPECT_EQ(heard(), outcome("paid", id, "cp-order-1"));
+        app.setState(os::ui::Application::State::Background);
+        app.setState(os::ui::Application::State::Active);
+        EXPECT_FALSE(shows("您是否成功支付?"));
+        EXPECT_THAT(heard(), IsEmpty());
+    }
+}
+
+TEST_F(WebPayments, AlipayIsToldToReturnToTheGame) {
+    const auto id = payWith(1, "script");
+    ASSERT_THAT(openedUrls, ElementsAre(StartsWith("alipay://alipayclient/?")));
+    const auto handOff = os::text::percentDecode(openedUrls[0].substr(std::string_view("alipay://alipayclient/?").size()));
+    EXPECT_THAT(handOff, StartsWith("127.0.0.1://platformapi/startapp?appId=20000125&orderSuffix="));
+    EXPECT_THAT(handOff, HasSubstr("\"fromAppUrlScheme\":\"127.0.0.1\""));
+    EXPECT_THAT(handOff, HasSubstr("out_trade_no=" + id));
+    savePicture("web-payment-alipay");
+
+    comeBackAndClaimToHavePaid();
+    EXPECT_EQ(heard(), outcome("failed", id, "cp-order-1"));
+}
+
+TEST_F(WebPayments, APageThatLeadsNowhereLeavesItToThePlayer) {
+    server.route("/pay/cashier", Response::html("<script>startPayment();</script>"));
+    auto id = payWith(0, "script");
+    EXPECT_THAT(openedUrls, IsEmpty());
+    savePicture("web-payment-script-error");
+    comeBackAndClaimToHavePaid();
+    EXPECT_EQ(heard(), outcome("failed", id, "cp-order-1"));
+
+    server.clearRequests();
+    server.inject("/pay/index", Fault::stall());
+    id = payWith(0, "redirects", true);
+    clock.advance(60s);
+    settle();
+    EXPECT_THAT(openedUrls, IsEmpty());
+    EXPECT_TRUE(shows("充值中心"));
+    savePicture("web-payment-never-loads");
+    server.release();
+    server.setOrderPaid(id);
     comeBackAndClaimToHavePaid();
     EXPECT_EQ(heard(), outcome("paid", id, "cp-order-1"));
 }

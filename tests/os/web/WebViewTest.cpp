@@ -181,7 +181,7 @@ TEST_F(WebViewTest, AMessageNamesThePageThatIsShownNotTheOneAskedFor) {
 TEST_F(WebViewTest, ScriptsAreRecordedPerPageAndAnsweredLater) {
     PageDriver page(web);
     std::vector<Json> results;
-    const auto keep = [&](const Json& result) { results.push_back(result); };
+    const auto keep = [&](const Json& result, const auto&) { results.push_back(result); };
     web->evaluateScript("a()", keep);
     page.answerScripts([](const std::string& script) { return Json(script + " done"); });
     web->evaluateScript("b()", keep);

@@ -73,6 +73,7 @@ constexpr char kPayTypeWeChat[] = "2";
 constexpr char kAlipayClient[] = "alipay://alipayclient/?";
 constexpr char kRedirectField[] = "redirect_url=";
 constexpr os::dispatch::Seconds kCheckPageTimeout{30};
+constexpr int kMaxCheckPageReloads = 5;
 
 Url sdkServer() {
     return Url(Url::encode(replaceAll(os::text::trim(settings::sdkServerUrl()), " ", "")));
@@ -86,13 +87,9 @@ std::string paymentPageUrl(const std::string& orderId, const std::string& payTyp
            "&random=" + random + "&sign=" + sign;
 }
 
-bool sameSite(const Url& url, const Url& site) {
-    return url.isHttp() && url.origin() == site.origin();
-}
-
 bool isCheckPage(const Url& url) {
     const Url checkPage(settings::wechatH5Url() + "/cgi-bin/mmpayweb-bin/checkmweb");
-    return sameSite(url, checkPage) && url.path() == checkPage.path();
+    return url.isHttp() && url.origin() == checkPage.origin() && url.path() == checkPage.path();
 }
 
 /// WeChat returns to the game only when the address ends in the game's URL scheme, which is the SDK
@@ -199,7 +196,7 @@ void KXMVPayView::tapRightImg() {
 }
 
 void KXMVPayView::loadPaymentPage(std::string url) {
-    checkPageReloaded_ = false;
+    checkPageReloads_ = 0;
     wkWebView_->load({.url = std::move(url)});
 }
 
@@ -210,20 +207,24 @@ Policy KXMVPayView::decidePolicyForNavigationAction(os::web::WebView&, const os:
         os::ui::system::openURL(request.url);
         return Policy::allow;
     }
-    if (url.scheme() == "alipay" || url.scheme() == "alipays") {
+    const bool leadsToAlipay = os::text::contains(request.url, "alipay://") ||
+                               os::text::contains(request.url, "alipays://");
+    if (url.scheme() == "alipay" || url.scheme() == "alipays" || (url.isHttp() && leadsToAlipay)) {
         os::ui::system::openURL(alipayHandOff(request.url));
         return Policy::cancel;
     }
-    if (sameSite(url, sdkServer())) return Policy::allow;
-    // The rest of the address may carry order data.
-    os::log("kxsdk: the payment page may not lead to " + (url.isHttp() ? url.origin() : url.scheme() + ":"));
+    // Payment gateways lead through sites of their own.
+    if (url.isHttp()) return Policy::allow;
+    // Local files and scripts are no payment, and the rest of the address may carry order data.
+    os::log("kxsdk: the payment page may not lead to " + url.scheme() + ":");
     return Policy::cancel;
 }
 
 Policy KXMVPayView::steerCheckPage(const os::web::Request& request) {
-    // Once for each tap: a reload restarts the web view's count of redirects, so more could loop.
     const auto url = withReturnScheme(Url(request.url));
-    if (url == request.url || std::exchange(checkPageReloaded_, true)) return Policy::allow;
+    if (url == request.url) return Policy::allow;
+    // A check page that keeps sending itself elsewhere would reload for ever.
+    if (++checkPageReloads_ > kMaxCheckPageReloads) return Policy::cancel;
 
     os::web::Request reload{.url = url, .headers = request.headers, .timeout = kCheckPageTimeout};
     std::erase_if(reload.headers,

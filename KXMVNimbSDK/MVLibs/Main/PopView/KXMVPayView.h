@@ -30,8 +30,8 @@ public:
     /// Any answer closes the sheet. Without one it stays, so that the player can try again.
     void checkOrderWithOrderID(const std::string& orderId);
 
-    /// Follows the SDK server's pages and the WeChat check page, hands the two apps' addresses to
-    /// the system, and refuses everything else.
+    /// Follows every web page, has the WeChat check page return to the game, hands the two apps'
+    /// addresses to the system, and refuses every other scheme.
     os::web::Policy decidePolicyForNavigationAction(os::web::WebView& webView,
                                                     const os::web::Request& request) override;
 
@@ -65,7 +65,7 @@ private:
     std::shared_ptr<os::ui::ViewController> questions_;
     os::foundation::NotificationCenter::Token foregroundObserver_;
 
-    bool checkPageReloaded_ = false;
+    int checkPageReloads_ = 0;
     bool closed_ = false;
     bool checked_ = false;
     bool paid_ = false;
