@@ -18,8 +18,9 @@ constexpr double kPixelsPerPoint = 2;
 constexpr int kDispatchesPerTurn = 64;
 /// A drag of this many points scrolls the page by one step of the engine.
 constexpr double kPointsPerScrollStep = 40;
-/// The engine tells nothing of when it has handled a touch, or whether a navigation that a page
-/// started loads in the page or in a frame: the page counts as busy for a while after each.
+/// The engine tells nothing of when it has handled a touch, whether a page's script will move on
+/// once it has loaded, or whether a navigation that a page started loads in the page or in a frame:
+/// the page counts as busy for a while after each.
 constexpr unsigned kTouchGraceMs = 300;
 constexpr unsigned kStartGraceMs = 500;
 
@@ -225,6 +226,8 @@ struct WebKitPage::Signals {
                 break;
             case WEBKIT_LOAD_FINISHED:
                 if (!page.navigation_ || !page.navigation_->started) break;
+                // A page's script may move on as soon as it has loaded.
+                page.staysBusy(kStartGraceMs);
                 page.endNavigation();
                 page.view_.didArrive(webkit_web_view_get_uri(web));
                 page.requestPicture();

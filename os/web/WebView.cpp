@@ -67,10 +67,6 @@ bool WebView::isBusy() const {
     return page_ && page_->isBusy();
 }
 
-std::string WebView::displayedText() const {
-    return picture_ ? "[page " + url_ + "]" : "";
-}
-
 void WebView::layoutSubviews() {
     if (page_) return page_->resize(bounds().size());
     if (!scrollView_) return;

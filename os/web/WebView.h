@@ -78,8 +78,6 @@ public:
     /// True while the engine has something under way: a load, a script or a picture.
     bool isBusy() const;
 
-    std::string displayedText() const override;
-
 protected:
     void didCreate() override;
     void layoutSubviews() override;

@@ -1,8 +1,11 @@
-// What the sanitizers cannot judge inside the system's font libraries.
+// What the sanitizers cannot judge inside the system's font and web libraries.
 
 // Fontconfig links its patterns by offsets, not pointers, so the live ones look unreachable.
+// The web engine keeps its script engine's and its own process-wide objects until exit.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\n"
+           "leak:libwebkit2gtk-4.1.so\n"
+           "leak:libjavascriptcoregtk-4.1.so\n";
 }
 
 extern "C" const char* __lsan_default_options() {

@@ -251,5 +251,25 @@ TEST_F(WebEngineTest, TheHelperProcessesEndWithTheLastWebView) {
     EXPECT_TRUE(runloop::runUntil([] { return helperProcesses() == 0; }, 10s));
 }
 
+using WebEngineWithoutDisplayTest = kx::test::SandboxTest;
+
+TEST_F(WebEngineWithoutDisplayTest, LoadsFailAndTheLogSaysWhyOnce) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    WebView::setEngine(Engine::webKit);
+    const auto recorder = std::make_shared<Recorder>();
+    for (int i = 0; i < 2; ++i) {
+        const auto web = ui::make<WebView>(Rect{0, 0, 100, 100});
+        web->setNavigationDelegate(recorder);
+        web->load({.url = server.url("/pages/notice.html")});
+        settle();
+        EXPECT_FALSE(web->isLoading());
+        EXPECT_EQ(web->picture(), nullptr);
+    }
+    EXPECT_THAT(recorder->events, ElementsAre(failure(net::Error::unknown), failure(net::Error::unknown)));
+    EXPECT_THAT(requestedPaths(), IsEmpty());
+    EXPECT_EQ(std::ranges::count_if(logLines(), [](const auto& line) { return line.find("display") != std::string::npos; }), 1);
+}
+
 }  // namespace
 }  // namespace os::web
