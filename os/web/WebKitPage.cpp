@@ -182,7 +182,7 @@ struct WebKitPage::Signals {
             while (soup_message_headers_iter_next(&iter, &name, &value)) request.headers.emplace_back(name, value);
         }
         if (page.navigation_) request.timeout = page.navigation_->request.timeout;
-        const auto* asked = page.navigation_.get();
+        const unsigned asked = page.navigation_ ? page.navigation_->serial : 0;
 
         // Decided on the main queue, where the delegate may start another load.
         g_object_ref(decision);
@@ -195,7 +195,7 @@ struct WebKitPage::Signals {
             } else {
                 webkit_policy_decision_ignore(decision);
                 // Refused before it began, a load ends without a word from the engine.
-                if (alive && alive->navigation_.get() == asked && asked && !asked->started) {
+                if (alive && alive->isNavigation(asked) && !alive->navigation_->started) {
                     alive->endNavigation();
                     alive->view_.setProgress(1);
                 }
@@ -425,9 +425,9 @@ void WebKitPage::addScriptMessageHandler(const std::string& name) {
 void WebKitPage::load(const Request& request) {
     if (!g_uri_is_valid(request.url.c_str(), G_URI_FLAGS_NONE, nullptr)) {
         beginNavigation(request, false);
-        dispatch::mainQueue().async([weak = weak_from_this(), asked = navigation_.get()] {
+        dispatch::mainQueue().async([weak = weak_from_this(), asked = navigation_->serial] {
             const auto alive = weak.lock();
-            if (!alive || alive->navigation_.get() != asked) return;
+            if (!alive || !alive->isNavigation(asked)) return;
             alive->endNavigation();
             alive->view_.didFail(net::Error::unsupportedUrl);
         });
@@ -451,7 +451,8 @@ void WebKitPage::stopLoading() {
 }
 
 void WebKitPage::beginNavigation(Request request, bool started) {
-    navigation_ = std::make_unique<Navigation>(Navigation{.request = std::move(request), .started = started});
+    navigation_ = std::make_unique<Navigation>(
+        Navigation{.request = std::move(request), .serial = ++navigations_, .started = started});
     armTimeout();
     updateBusy();
 }
@@ -459,10 +460,9 @@ void WebKitPage::beginNavigation(Request request, bool started) {
 void WebKitPage::armTimeout() {
     // Measured on the SDK's clock, like every other time-out.
     navigation_->timeout = dispatch::Timer::once(dispatch::mainQueue(), navigation_->request.timeout,
-                                                 [weak = weak_from_this(), asked = navigation_.get()] {
+                                                 [weak = weak_from_this(), asked = navigation_->serial] {
                                                      const auto alive = weak.lock();
-                                                     if (alive && alive->navigation_.get() == asked)
-                                                         alive->timedOut();
+                                                     if (alive && alive->isNavigation(asked)) alive->timedOut();
                                                  });
 }
 

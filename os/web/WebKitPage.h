@@ -45,12 +45,16 @@ public:
 private:
     struct Navigation {
         Request request;
+        /// Tells this navigation from those before it, whose answers may still come.
+        unsigned serial = 0;
         bool started = false;
         bool committed = false;
         dispatch::Timer timeout;
     };
 
     void build();
+    /// Whether the navigation under way is that one.
+    bool isNavigation(unsigned serial) const { return navigation_ && navigation_->serial == serial; }
     void installBridge();
     void beginNavigation(Request request, bool started);
     void armTimeout();
@@ -70,6 +74,7 @@ private:
 
     std::set<std::string> handlerNames_;
     std::unique_ptr<Navigation> navigation_;
+    unsigned navigations_ = 0;
     int pending_ = 0;
     unsigned graceWatch_ = 0;
     bool pictureAgain_ = false;
