@@ -4,7 +4,7 @@
 #include "libKXMVNimbChannel/libKXMVNimbChannel.h"
 #include "os/web/WebView.h"
 #include "tests/KXMVNimbSDK/Road/RoadTest.h"
-#include "tests/support/Screens.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WebEngine.h"
 
 namespace kx::test {
@@ -216,7 +216,7 @@ TEST_F(Launch, AWebNoticesLinkOpensItsAddressOnTheWebEngine) {
     launch();
     const auto web = driver::find<os::web::WebView>();
     ASSERT_TRUE(web && web->picture());
-    savePicture("start-notice-web-engine");
+    expectPicture("start-notice-web-engine");
 
     Json link;
     web->evaluateScript(

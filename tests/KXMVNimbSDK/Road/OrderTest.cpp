@@ -1,7 +1,7 @@
 #include "KXMVNimbSDK/MVLibs/Main/PopView/KXMVPayView.h"
 #include "os/foundation/Text.h"
 #include "tests/KXMVNimbSDK/Road/RoadTest.h"
-#include "tests/support/Screens.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WebEngine.h"
 
 namespace kx::test {
@@ -259,7 +259,7 @@ TEST_F(WebPayments, WeChatIsReachedByRedirectsAndByScriptAndTheCheckReportsOnce)
         const auto checkPage = lastRequest("/cgi-bin/mmpayweb-bin/checkmweb");
         EXPECT_THAT(checkPage.target, EndsWith("&package=1&redirect_url=127.0.0.1"));
         EXPECT_EQ(checkPage.header("Referer"), server.url());
-        savePicture(std::string("web-payment-wechat-") + hop);
+        expectPicture(std::string("web-payment-wechat-") + hop);
 
         server.setOrderPaid(id);
         comeBackAndClaimToHavePaid();
@@ -278,7 +278,7 @@ TEST_F(WebPayments, AlipayIsToldToReturnToTheGame) {
     EXPECT_THAT(handOff, StartsWith("127.0.0.1://platformapi/startapp?appId=20000125&orderSuffix="));
     EXPECT_THAT(handOff, HasSubstr("\"fromAppUrlScheme\":\"127.0.0.1\""));
     EXPECT_THAT(handOff, HasSubstr("out_trade_no=" + id));
-    savePicture("web-payment-alipay");
+    expectPicture("web-payment-alipay");
 
     comeBackAndClaimToHavePaid();
     EXPECT_EQ(heard(), outcome("failed", id, "cp-order-1"));
@@ -288,7 +288,7 @@ TEST_F(WebPayments, APageThatLeadsNowhereLeavesItToThePlayer) {
     server.route("/pay/cashier", Response::html("<script>startPayment();</script>"));
     auto id = payWith(0, "script");
     EXPECT_THAT(openedUrls, IsEmpty());
-    savePicture("web-payment-script-error");
+    expectPicture("web-payment-script-error");
     comeBackAndClaimToHavePaid();
     EXPECT_EQ(heard(), outcome("failed", id, "cp-order-1"));
 
@@ -299,7 +299,7 @@ TEST_F(WebPayments, APageThatLeadsNowhereLeavesItToThePlayer) {
     settle();
     EXPECT_THAT(openedUrls, IsEmpty());
     EXPECT_TRUE(shows("充值中心"));
-    savePicture("web-payment-never-loads");
+    expectPicture("web-payment-never-loads");
     server.release();
     server.setOrderPaid(id);
     comeBackAndClaimToHavePaid();

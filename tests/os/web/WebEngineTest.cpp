@@ -8,7 +8,7 @@
 #include "os/ui/Driver.h"
 #include "os/web/WebView.h"
 #include "tests/support/SandboxTest.h"
-#include "tests/support/Screens.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WebEngine.h"
 
 namespace os::web {
@@ -192,7 +192,7 @@ TEST_F(WebEngineTest, ThePictureShowsThePageOnItsBackground) {
     EXPECT_EQ(web->picture()->size().width, 200);
     EXPECT_EQ(pixelAt({10, 10}), 0xFFFF0000);
     EXPECT_EQ(pixelAt({150, 100}), 0xFFFFFFFF);
-    kx::test::savePicture("web-engine-page");
+    kx::test::expectPicture("web-engine-page");
 
     web->setBackgroundColor(ui::Color::clear());
     server.route("/clear", page("<div style=\"width:100px;height:60px;background:#0000ff\"></div>"));
