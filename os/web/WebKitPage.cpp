@@ -72,6 +72,9 @@ bool engineStarts() {
     static const bool starts = [] {
         // The SDK formats numbers itself, in the C locale.
         gtk_disable_setlocale();
+        // Pages are drawn off screen and read back: no GPU buffers, and no GL driver's threads in
+        // the game's process.
+        setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 0);
         if (!gtk_init_check(nullptr, nullptr)) {
             log("kxsdk: the web engine needs a display (X11 or Wayland, or xvfb-run); web pages will "
                 "not load");

@@ -12,10 +12,15 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+// The web engine's threads and its script engine's allocator share memory under locks of their own,
+// which ThreadSanitizer does not see; our code touches the engine on the main thread only.
+//
 // Pango looks fonts up on helper threads and hands them over under GLib's own futex locks, which
 // ThreadSanitizer does not see. None of these libraries calls back into our code.
 extern "C" const char* __tsan_default_suppressions() {
-    return "race:libfontconfig.so\n"
+    return "race:libwebkit2gtk-4.1.so\n"
+           "race:libjavascriptcoregtk-4.1.so\n"
+           "race:libfontconfig.so\n"
            "race:libpangoft2-1.0.so\n"
            "race:libglib-2.0.so\n";
 }
