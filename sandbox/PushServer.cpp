@@ -73,10 +73,11 @@ public:
         });
     }
 
+    /// What comes before the handshake is through waits for it, since the client may already be told.
     void enqueue(Outgoing command) {
-        if (!open_) return;
+        if (ended_) return;
         outgoing_.push_back(std::move(command));
-        if (outgoing_.size() == 1) writeNext();
+        if (open_ && outgoing_.size() == 1) writeNext();
     }
 
     /// Ends it at once, without a close frame.
@@ -109,6 +110,7 @@ private:
             ++record.accepted;
             record.mostOpen = std::max(record.mostOpen, ++record.open);
         });
+        if (!outgoing_.empty()) writeNext();
         endIfDue();
     }
 
