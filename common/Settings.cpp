@@ -62,6 +62,14 @@ std::string pushServerUrl() {
     return host.empty() ? host : "ws://" + host + ":9999/webSocket";
 }
 
+std::string comebackServerUrl() {
+    return baseAddress("comeback_server_url");
+}
+
+std::string comebackUserId() {
+    return required("comeback_user_id");
+}
+
 std::string icpSiteUrl() {
     return required("icp_site_url");
 }

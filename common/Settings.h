@@ -18,6 +18,9 @@ std::string sdkServerUrl();    ///< "sdk_server_url"
 std::string gameServerUrl();   ///< "game_server_url"
 std::string privacySiteUrl();  ///< "privacy_site_url"
 std::string wechatH5Url();     ///< "wechat_h5_url"
+/// The server of the comeback privileges and the user id that it is asked for.
+std::string comebackServerUrl();  ///< "comeback_server_url"
+std::string comebackUserId();     ///< "comeback_user_id"
 
 /// The push channel's address: "push_server_url" as it stands, or else "ws://" + "push_server_host" +
 /// ":9999/webSocket".

@@ -11,7 +11,8 @@ namespace {
 const std::vector<Route>& allRoutes() {
     static const auto& routes = *[] {
         auto* all = new std::vector<Route>;
-        for (const auto table : {sdkServerRoutes, gameServerRoutes, paymentRoutes, siteRoutes, bootRoutes})
+        for (const auto table :
+             {sdkServerRoutes, gameServerRoutes, paymentRoutes, siteRoutes, bootRoutes, propsRoutes})
             std::ranges::move(table(), std::back_inserter(*all));
         return all;
     }();

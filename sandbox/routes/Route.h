@@ -38,6 +38,7 @@ std::vector<Route> gameServerRoutes();
 std::vector<Route> paymentRoutes();
 std::vector<Route> siteRoutes();
 std::vector<Route> bootRoutes();
+std::vector<Route> propsRoutes();
 
 /// Finds the request's route, checks the request and runs the handler.
 Response serve(const Request& request, os::Json& state);

@@ -1,0 +1,108 @@
+#include "KXJOYSDK/MVLibs/Main/Logic/KXPropsRequest.h"
+
+#include "KXJOYSDK/MVLibs/Main/Logic/KXMVDataFormat.h"
+#include "KXJOYSDK/MVLibs/Main/Other/Categories/DRNDictionary.h"
+#include "common/Settings.h"
+#include "os/ui/ProgressHUD.h"
+
+namespace kx {
+namespace {
+
+os::Json commonFields(const KXJSuperRoleModel& role, const std::string& gameID, const std::string& random) {
+    return {{"game_id", gameID},
+            {"role_id", role.superrole_id},
+            {"role_name", role.role_name},
+            {"server_id", role.service_id},
+            {"platform_id", role.platform_id},
+            {"super_user_id", role.super_user_id},
+            {"player_id", role.role_id},
+            {"random", random}};
+}
+
+std::string md5(const std::string& text) {
+    return KXMVDataFormat::KXMVMD5WithNSString(text);
+}
+
+bool isKind(const os::Json& value, KXPropsRequest::Kind kind) {
+    using Kind = KXPropsRequest::Kind;
+    switch (kind) {
+        case Kind::object:
+            return value.is_object();
+        case Kind::array:
+            return value.is_array();
+        case Kind::text:
+            return value.is_string() || value.is_number();
+        case Kind::any:
+            break;
+    }
+    return true;
+}
+
+os::Json emptyOf(KXPropsRequest::Kind kind) {
+    using Kind = KXPropsRequest::Kind;
+    if (kind == Kind::object) return os::Json::object();
+    if (kind == Kind::array) return os::Json::array();
+    if (kind == Kind::text) return "";
+    return nullptr;
+}
+
+}  // namespace
+
+os::Json KXPropsRequest::signedForm(const KXJSuperRoleModel& role, std::string_view menuID,
+                                    std::string_view goodID, std::string_view remarks) {
+    const auto gameID = KXMVDataFormat::KXMVGetGameID();
+    const auto random = KXMVDataFormat::KXMVMD5GetRandomStr();
+    auto fields = commonFields(role, gameID, random);
+    fields["menu_id"] = menuID;
+    fields["good_id"] = goodID;
+    fields["remarks"] = remarks;
+    fields["sign"] = md5(std::string(menuID) + std::string(goodID) + role.platform_id + role.super_user_id +
+                         role.superrole_id + role.role_id + role.service_id + gameID + std::string(remarks) +
+                         random + settings::propsSignKey());
+    return fields;
+}
+
+os::Json KXPropsRequest::shortSignedForm(const KXJSuperRoleModel& role) {
+    const auto gameID = KXMVDataFormat::KXMVGetGameID();
+    const auto random = KXMVDataFormat::KXMVMD5GetRandomStr();
+    auto fields = commonFields(role, gameID, random);
+    fields["remarks"] = "1";
+    fields["sign"] = md5(role.platform_id + role.super_user_id + role.superrole_id + role.role_id +
+                         role.service_id + gameID + "1" + random + settings::propsSignKey());
+    return fields;
+}
+
+std::string KXPropsRequest::gameServer(std::string_view path) {
+    return settings::gameServerUrl() + std::string(path);
+}
+
+std::string KXPropsRequest::gameServerApi(std::string_view path) {
+    return settings::gameServerUrl() + "/api/v1" + std::string(path);
+}
+
+std::optional<os::Json> KXPropsRequest::acceptedData(const os::Json& answer, Kind kind) {
+    if (!isAccepted(answer)) return std::nullopt;
+    const auto& data = os::field(answer, "data");
+    if (data.is_null()) return emptyOf(kind);
+    if (!isKind(data, kind)) return std::nullopt;
+    return data;
+}
+
+std::optional<os::Json> KXPropsRequest::acceptedList(const os::Json& answer) {
+    const auto data = acceptedData(answer, Kind::object);
+    if (!data) return std::nullopt;
+    const auto& list = os::field(*data, "list");
+    if (list.is_null()) return os::Json::array();
+    if (!list.is_array()) return std::nullopt;
+    return list;
+}
+
+void KXPropsRequest::showMessage(std::string text) {
+    os::ui::ProgressHUD::showError(std::move(text));
+}
+
+void KXPropsRequest::showMessageOf(const os::Json& answer) {
+    if (auto msg = drn_safeStringForKeyPath(answer, "msg"); !msg.empty()) showMessage(std::move(msg));
+}
+
+}  // namespace kx
