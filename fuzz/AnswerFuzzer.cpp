@@ -1,9 +1,11 @@
-// Maps arbitrary server answers to every props model. scripts/fuzz.sh builds and runs it.
+// Maps arbitrary server answers to every props model, and reads them as the props API clients do.
+// scripts/fuzz.sh builds and runs it.
 
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 
+#include "KXJOYSDK/MVLibs/Main/Logic/KXPropsAnswer.h"
 #include "tests/KXJOYSDK/models/AnswerModels.h"
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
@@ -35,6 +37,39 @@ void checkEmbeddedJson(const Json& answer) {
     }
     const auto& levels = os::field(os::field(answer, "menu_info"), "list");
     for (const auto& level : os::model::arrayFromJson<kx::WarOrderMenuModel>(levels)) level.commonItemRows();
+}
+
+/// What a reader made of the answer reads back the same from its own JSON.
+template <class T>
+void checkRead(const std::optional<T>& read, const char* reader) {
+    if (!read) return;
+    const auto json = os::model::toJson(*read);
+    if constexpr (os::model::Model<T>) {
+        require(os::model::toJson(os::model::fromJson<T>(json)) == json, reader, "its result reads back");
+    }
+}
+
+// Every answer that the clients read, as each of them reads it, and as the "data" of every menu.
+void checkClientReaders(const Json& answer) {
+    using kx::KXPropsAnswer;
+    KXPropsAnswer::anyData(answer);
+    checkRead(KXPropsAnswer::rewardRows(answer), "rewardRows");
+    checkRead(KXPropsAnswer::redDots(answer), "redDots");
+    checkRead(KXPropsAnswer::shopGifts(answer), "shopGifts");
+    checkRead(KXPropsAnswer::comebackRow(answer), "comebackRow");
+    checkRead(KXPropsAnswer::questionGifts(answer), "questionGifts");
+    checkRead(KXPropsAnswer::questionnaire(answer), "questionnaire");
+    checkRead(KXPropsAnswer::warOrder(answer), "warOrder");
+    KXPropsAnswer::privilegeIds(answer);
+    for (const bool landscape : {false, true})
+        checkRead(KXPropsAnswer::sections(answer, landscape), "sections");
+
+    const auto data = KXPropsAnswer::objectData(answer);
+    if (!data) return;
+    for (int menu = 0; menu <= 24; ++menu) {
+        const auto model = KXPropsAnswer::pageModel(std::to_string(menu), *data, os::field(answer, "extra"));
+        if (model) std::visit([](const auto& page) { os::model::toJson(page); }, *model);
+    }
 }
 
 Json& somewhereIn(Json& value, std::minstd_rand& random) {
@@ -72,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (answer.is_null()) return 0;
     for (const auto& model : kx::test::kAnswerModels) checkMapping(model, answer);
     checkEmbeddedJson(answer);
+    checkClientReaders(answer);
     return 0;
 }
 

@@ -13,7 +13,7 @@ answerFlags=(-fno-sanitize-coverage=trace-cmp,stack-depth,indirect-calls)
 
 # name, extra link flags, sources beside fuzz/<name>Fuzzer.cpp
 targets=(
-    "Answer||os/foundation/Model.cpp os/foundation/Text.cpp os/foundation/Value.cpp"
+    "Answer||os/foundation/Model.cpp os/foundation/Text.cpp os/foundation/Value.cpp KXJOYSDK/MVLibs/Main/Logic/KXPropsAnswer.cpp"
     "PropertyList|-lplist-2.0|os/foundation/PropertyList.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
     "Url||os/net/Url.cpp os/foundation/Text.cpp"
     "Base64|-lcrypto|os/security/Crypto.cpp os/foundation/Text.cpp"
@@ -47,8 +47,9 @@ for target in "${targets[@]}"; do
     [[ $name == Answer ]] && seeds=tests/KXJOYSDK/models/answers
     rm -rf "$out/corpus-$name"
     mkdir -p "$out/corpus-$name"
-    # New inputs go to the first folder; the seeds are only read.
-    if "$out/${name}Fuzzer" -max_total_time="$seconds" -max_len=8192 -rss_limit_mb=2048 \
+    # New inputs go to the first folder; the seeds are only read. The entropic schedule is off: its
+    # bookkeeping grows with the coverage and took most of the answer fuzzer's run.
+    if "$out/${name}Fuzzer" -max_total_time="$seconds" -max_len=8192 -rss_limit_mb=2048 -entropic=0 \
         -artifact_prefix="$out/$name-" "$out/corpus-$name" "$seeds" 2>"$out/$name.log"; then
         echo "${name}Fuzzer: $(tail -n 1 "$out/$name.log"), no fault"
     else

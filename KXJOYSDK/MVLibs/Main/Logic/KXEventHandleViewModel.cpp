@@ -1,5 +1,6 @@
 #include "KXJOYSDK/MVLibs/Main/Logic/KXEventHandleViewModel.h"
 
+#include "KXJOYSDK/MVLibs/Main/Logic/KXPropsAnswer.h"
 #include "KXJOYSDK/MVLibs/Main/Logic/KXPropsRequest.h"
 #include "KXJOYSDK/MVLibs/Main/Other/Categories/DRNDictionary.h"
 #include "os/net/Error.h"
@@ -13,8 +14,8 @@ using Role = KXJSuperRoleModel;
 void draw(std::string_view path, Json fields, KXEventHandleViewModel::Rows success,
           KXEventHandleViewModel::Failure failure, KXEventHandleViewModel::Empty empty) {
     const auto drawn = [success = std::move(success), failure, empty = std::move(empty)](const Json& answer) {
-        const auto list = KXPropsRequest::acceptedList(answer);
-        if (!list) {
+        const auto rows = KXPropsAnswer::rewardRows(answer);
+        if (!rows) {
             // A refusal explains itself; an answer that is broken gets the general text.
             auto msg = drn_safeStringForKeyPath(answer, "msg");
             if (isAccepted(answer) || msg.empty())
@@ -22,11 +23,10 @@ void draw(std::string_view path, Json fields, KXEventHandleViewModel::Rows succe
             if (failure) failure(msg);
             return;
         }
-        const auto rows = os::model::arrayFromJson<Items>(*list);
-        if (rows.empty()) {
+        if (rows->empty()) {
             if (empty) empty();
         } else if (success) {
-            success(rows);
+            success(*rows);
         }
     };
     KXMVNetworkManager::PostWithURL(KXPropsRequest::gameServer(path), fields, drawn, std::move(failure));

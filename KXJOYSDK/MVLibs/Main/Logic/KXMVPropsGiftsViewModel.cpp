@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "KXJOYSDK/MVLibs/Main/Logic/KXMVDataFormat.h"
+#include "KXJOYSDK/MVLibs/Main/Logic/KXPropsAnswer.h"
 #include "KXJOYSDK/MVLibs/Main/Logic/KXPropsRequest.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXPropsSDK.h"
 #include "KXJOYSDK/MVLibs/Main/Other/Categories/DRNDictionary.h"
@@ -22,7 +23,7 @@ namespace kx {
 namespace {
 
 using os::Json;
-using Kind = KXPropsRequest::Kind;
+using Answer = KXPropsAnswer;
 using Net = KXMVNetworkManager;
 using Role = KXMVPropsGiftsViewModel::Role;
 using Failure = KXMVPropsGiftsViewModel::Failure;
@@ -34,29 +35,19 @@ void call(const Block<T>& block, const T& value) {
     if (block) block(value);
 }
 
-/// Hands the answer's data of that kind to `accepted`; any other answer to `refused`.
-RequestLayer::Success onData(Kind kind, std::function<void(const Json&)> accepted,
-                             std::function<void(const Json&)> refused = {}) {
-    return [kind, accepted = std::move(accepted), refused = std::move(refused)](const Json& answer) {
-        if (const auto data = KXPropsRequest::acceptedData(answer, kind)) return accepted(*data);
+/// Hands what `read` makes of an answer to `success`; an answer that it cannot read to `refused`.
+template <class T>
+RequestLayer::Success reading(std::optional<T> (*read)(const Json&), Block<T> success,
+                              void (*refused)(const Json&) = nullptr) {
+    return [read, success = std::move(success), refused](const Json& answer) {
+        if (const auto value = read(answer)) return call(success, *value);
         if (refused) refused(answer);
     };
-}
-
-RequestLayer::Success dataTo(Block<Json> success, Kind kind = Kind::object) {
-    return onData(kind, [success = std::move(success)](const Json& data) { call(success, data); });
 }
 
 RequestLayer::Success answerTo(Block<Json> success) {
     return [success = std::move(success)](const Json& answer) {
         if (isAccepted(answer)) call(success, answer);
-    };
-}
-
-template <class Model>
-Block<Json> mapped(Block<Model> success) {
-    return [success = std::move(success)](const Json& data) {
-        if (const auto model = os::model::fromJson<Model>(data)) call(success, *model);
     };
 }
 
@@ -95,31 +86,10 @@ void postEncrypted(std::string_view path, const Json& fields, RequestLayer::Succ
                           std::move(failure));
 }
 
-/// Options of every question whose contents is a JSON array.
-void rebuildOptions(KXMVQuestionAireModel& model) {
-    for (auto& question : model.list) question.rebuildOptions();
-}
-
-Block<Json> questionnaire(Block<KXMVQuestionAireModel> success) {
-    return [success = std::move(success)](const Json& data) {
-        auto model = os::model::fromJson<KXMVQuestionAireModel>(data);
-        if (!model) return;
-        rebuildOptions(*model);
-        call(success, *model);
-    };
-}
-
 void questionGifts(const std::string& themeId, Block<std::vector<QuestionGift>> success, Failure failure) {
     const Json fields{{"gameId", gameID()}, {"themeId", themeId}};
-    const auto gifts = [success = std::move(success)](const Json& data) {
-        static const Json& none = *new Json;
-        const auto& first = data.empty() ? none : data.front();
-        const auto& items = os::field(first, "items");
-        if (!first.is_null() && !first.is_object()) return;
-        if (!items.is_null() && !items.is_array()) return;
-        call(success, os::model::arrayFromJson<QuestionGift>(items));
-    };
-    postEncrypted("/question/questionGift/list", fields, onData(Kind::array, gifts), std::move(failure));
+    postEncrypted("/question/questionGift/list", fields, reading(Answer::questionGifts, std::move(success)),
+                  std::move(failure));
 }
 
 Json warOrderEdition(const Role& role, int64_t index) {
@@ -163,70 +133,14 @@ void KXMVPropsGiftsViewModel::loadMenuDataWithDic(const Json& dic, Block<MDict> 
         static const MDict& none = *new MDict;
         call(success, self ? self->mDict() : none);
     };
-    Net::getWithURL(KXPropsRequest::gameServer("/newmenu/index"), dic, onData(Kind::object, stored),
-                    std::move(failure));
+    Net::getWithURL(KXPropsRequest::gameServer("/newmenu/index"), dic,
+                    reading<Json>(Answer::objectData, stored), std::move(failure));
 }
 
 void KXMVPropsGiftsViewModel::setEventDataModelWithID(const std::string& menuID, const Json& dic) {
-    const auto store = [&]<class Model>(std::type_identity<Model>) -> Model* {
-        auto model = os::model::fromJson<Model>(dic).value_or(Model{});
-        return &std::get<Model>(mDict_.insert_or_assign(menuID, std::move(model)).first->second);
-    };
-    using std::type_identity;
-    switch (os::text::integerValue(menuID)) {
-        case 2:
-            store(type_identity<KXTimeLimitGiftModel>{});
-            break;
-        case 3:
-        case 4:
-        case 5:
-        case 7:
-        case 18:
-        case 23:
-            store(type_identity<KXMVPropsModel>{});
-            break;
-        case 6:
-            store(type_identity<KXTotalChargeModel>{});
-            break;
-        case 8:
-            store(type_identity<KXOnlineTimeModel>{});
-            break;
-        case 9: {
-            auto* model = store(type_identity<KXMVPropsModel>{});
-            // The sub-pages of menu 9 are those that the boot index found, not those of the menu answer.
-            const auto extra = os::foundation::UserDefaults::standard().get("kextraMenuArray");
-            if (extra.is_array() && !extra.empty())
-                model->menu_info.list = os::model::arrayFromJson<List>(extra);
-            break;
-        }
-        case 10:
-            store(type_identity<KXHolidayGiftModel>{});
-            break;
-        case 11:
-        case 14:
-            store(type_identity<KXResourcesPropsModel>{});
-            break;
-        case 12:
-            store(type_identity<KXTurnTablePropsModel>{});
-            break;
-        case 13:
-            store(type_identity<KXSuperTurnTableModel>{});
-            break;
-        case 15:
-            store(type_identity<KXBugTurnTableModel>{});
-            break;
-        case 19:
-            store(type_identity<KXMVLuckFlopModel>{});
-            break;
-        case 20:
-            store(type_identity<KXMVInfiniteRechargeModel>{});
-            break;
-        case 22:
-            store(type_identity<KXMVKefuModel>{});
-            break;
-        default:
-            break;
-    }
+    const auto extraMenus = os::foundation::UserDefaults::standard().get("kextraMenuArray");
+    if (auto model = Answer::pageModel(menuID, dic, extraMenus))
+        mDict_.insert_or_assign(menuID, std::move(*model));
 }
 
 void KXMVPropsGiftsViewModel::getBootRedlistStatusWithInfoModel(const Role& infoModel,
@@ -236,52 +150,45 @@ void KXMVPropsGiftsViewModel::getBootRedlistStatusWithInfoModel(const Role& info
                      {"role_id", infoModel.superrole_id},
                      {"server_id", infoModel.service_id},
                      {"player_id", infoModel.role_id}};
-    const auto redDots = [success = std::move(success)](const Json& answer) {
-        const auto list = KXPropsRequest::acceptedList(answer);
-        if (list) call(success, os::model::arrayFromJson<KXRedlistItem>(*list));
-    };
-    Net::getWithURL(KXPropsRequest::gameServer("/boot/redlist"), query, redDots, std::move(failure));
+    Net::getWithURL(KXPropsRequest::gameServer("/boot/redlist"), query,
+                    reading(Answer::redDots, std::move(success)), std::move(failure));
 }
 
 // The coin shop and the daily gift
 
 void KXMVPropsGiftsViewModel::getShopCoinsWithUserInfo(const Role& userInfo, Block<Json> success, Failure) {
-    postSigned("/shop/coins", KXPropsRequest::shortSignedForm(userInfo), dataTo(std::move(success)), {});
+    postSigned("/shop/coins", KXPropsRequest::shortSignedForm(userInfo),
+               reading(Answer::objectData, std::move(success)), {});
 }
 
 void KXMVPropsGiftsViewModel::shopSigninWithUserInfo(const Role& userInfo, Block<Json> success, Failure) {
     postSigned("/shop/signin", KXPropsRequest::shortSignedForm(userInfo),
-               dataTo(std::move(success), Kind::any), {});
+               reading(Answer::anyData, std::move(success)), {});
 }
 
 void KXMVPropsGiftsViewModel::shopLoopgiftWithUserInfo(const Role& userInfo, Block<Json> success, Failure) {
     postSigned("/shop/loopgift", KXPropsRequest::signedForm(userInfo, "96", "1", "1"),
-               dataTo(std::move(success), Kind::any), {});
+               reading(Answer::anyData, std::move(success)), {});
 }
 
 void KXMVPropsGiftsViewModel::getShopGiftListWithUserInfo(const Role& userInfo,
                                                           Block<std::vector<KXMVShopGiftModel>> success,
                                                           Failure) {
-    const auto gifts = [success = std::move(success)](const Json& data) {
-        call(success, os::model::arrayFromJson<KXMVShopGiftModel>(data));
-    };
-    postSigned("/shop/gift", KXPropsRequest::shortSignedForm(userInfo), onData(Kind::array, gifts), {});
+    postSigned("/shop/gift", KXPropsRequest::shortSignedForm(userInfo),
+               reading(Answer::shopGifts, std::move(success)), {});
 }
 
 void KXMVPropsGiftsViewModel::shopExchangeWithUserInfo(const Role& userInfo, const std::string& good_id,
                                                        Block<Json> success, Failure) {
-    const auto exchanged = [success = std::move(success)](const Json& data) { call(success, data); };
     postSigned("/shop/exchange", KXPropsRequest::signedForm(userInfo, "97", good_id, "1"),
-               onData(Kind::any, exchanged, showRefusal), {});
+               reading(Answer::anyData, std::move(success), showRefusal), {});
 }
 
 void KXMVPropsGiftsViewModel::dayGiftImageGetByMenuID(const std::string& menuID, const Role& infoModel,
                                                       Block<std::vector<Items>> success, Failure failure) {
     const auto rewards = [success = std::move(success)](const Json& answer) {
-        const auto list = KXPropsRequest::acceptedList(answer);
-        if (!list) return;
-        const auto rows = os::model::arrayFromJson<Items>(*list);
-        if (!rows.empty()) call(success, rows);
+        const auto rows = Answer::rewardRows(answer);
+        if (rows && !rows->empty()) call(success, *rows);
     };
     postSigned("/getprop/daymenu", KXPropsRequest::signedForm(infoModel, menuID, "1", "1"), rewards,
                std::move(failure));
@@ -294,7 +201,7 @@ void KXMVPropsGiftsViewModel::getpropWithMenuID(const std::string& menuID, const
                                                 const std::string& url, Block<Json> success,
                                                 Failure failure) {
     postSigned(url, KXPropsRequest::signedForm(infoModel, menuID, good_ID, remark),
-               dataTo(std::move(success)), std::move(failure));
+               reading(Answer::objectData, std::move(success)), std::move(failure));
 }
 
 void KXMVPropsGiftsViewModel::luckFlopGetByRemark(const std::string& remark, const Role& infoModel,
@@ -336,15 +243,14 @@ void KXMVPropsGiftsViewModel::infinitebrushStartWithRemark(const std::string& re
 void KXMVPropsGiftsViewModel::commonChargeWithMenuID(const std::string& menuID, const std::string& good_ID,
                                                      const std::string& remark, const Role& infoModel,
                                                      Block<Json> success, Failure failure) {
-    const auto ordered = [success = std::move(success)](const Json& data) { call(success, data); };
     postSigned("/neworder/index", KXPropsRequest::signedForm(infoModel, menuID, good_ID, remark),
-               onData(Kind::object, ordered, showRefusal), std::move(failure));
+               reading(Answer::objectData, std::move(success), showRefusal), std::move(failure));
 }
 
 void KXMVPropsGiftsViewModel::postInfiniteOrder(const std::string& menuID, const std::string& rowID,
                                                 const Role& infoModel, Block<Json> success, Failure failure) {
     postSigned("/neworder/index", KXPropsRequest::signedForm(infoModel, menuID, rowID, rowID),
-               dataTo(std::move(success)), std::move(failure));
+               reading(Answer::objectData, std::move(success)), std::move(failure));
 }
 
 // The questionnaire, the sponsor privileges and the season pass
@@ -357,20 +263,17 @@ void KXMVPropsGiftsViewModel::getQuestionAireWithInfoModel(const Role& infoModel
                       {"roleId", infoModel.superrole_id},
                       {"playerId", infoModel.role_id},
                       {"roleName", infoModel.role_name}};
-    const auto listed = [success = std::move(success)](const Json& data) {
-        auto model = os::model::fromJson<KXMVQuestionAireModel>(data);
-        if (!model) return;
-        const auto themeId = model->themeId;
+    const auto listed = [success = std::move(success)](const KXMVQuestionAireModel& model) {
         // The questionnaire reaches the page only with its gifts; a failed gift list is not reported.
-        const auto withGifts = [model = std::move(*model), success](const std::vector<QuestionGift>& gifts) {
+        const auto withGifts = [model, success](const std::vector<QuestionGift>& gifts) {
             auto complete = model;
             complete.questionGiftList = gifts;
-            rebuildOptions(complete);
             call(success, complete);
         };
-        questionGifts(themeId, withGifts, {});
+        questionGifts(model.themeId, withGifts, {});
     };
-    postEncrypted("/question/list", fields, onData(Kind::object, listed), std::move(failure));
+    postEncrypted("/question/list", fields, reading<KXMVQuestionAireModel>(Answer::questionnaire, listed),
+                  std::move(failure));
 }
 
 void KXMVPropsGiftsViewModel::getQuestionGiftListWithThemeId(const std::string& themeId,
@@ -396,22 +299,22 @@ void KXMVPropsGiftsViewModel::submitQuestionAireWithInfoModel(const Role& infoMo
     fields["platformId"] = KXPropsSDK::sharedInstance().platformId();
     fields["serviceId"] = infoModel.service_id;
     postEncrypted("/question/answer/select" + pathSegment(steps), fields,
-                  onData(Kind::object, questionnaire(std::move(success))), std::move(failure));
+                  reading(Answer::questionnaire, std::move(success)), std::move(failure));
 }
 
 void KXMVPropsGiftsViewModel::findPrivilege4WithInfoModel(const Role& infoModel, Block<std::string> success,
                                                           Failure failure) {
     const auto path =
         "/privileges/api/findPrivilege4" + pathSegment(gameID()) + pathSegment(infoModel.superrole_id);
-    const auto ids = [success = std::move(success)](const Json& data) { call(success, os::textOf(data)); };
-    Net::getWithURL(KXPropsRequest::gameServerApi(path), {}, onData(Kind::text, ids), std::move(failure));
+    Net::getWithURL(KXPropsRequest::gameServerApi(path), {},
+                    reading(Answer::privilegeIds, std::move(success)), std::move(failure));
 }
 
 void KXMVPropsGiftsViewModel::findWarOrderListWithInfoModel(const Role& infoModel, int64_t index,
                                                             Block<KXMVWarOrderModel> success,
                                                             Failure failure) {
     postEncrypted("/privileges/warOrder/list", warOrderEdition(infoModel, index),
-                  onData(Kind::object, mapped(std::move(success))), std::move(failure));
+                  reading(Answer::warOrder, std::move(success)), std::move(failure));
 }
 
 void KXMVPropsGiftsViewModel::sendPropWarOrderWithInfoModel(const Role& infoModel, const Json& eventParam,
@@ -420,20 +323,21 @@ void KXMVPropsGiftsViewModel::sendPropWarOrderWithInfoModel(const Role& infoMode
     fields["funcType"] = "23";
     const bool all = drn_safeIntForKeyPath(eventParam, "receive") == 2;
     postEncrypted(all ? "/privileges/warOrder/sendPropAll" : "/privileges/warOrder/sendProp", fields,
-                  dataTo(std::move(success)), std::move(failure));
+                  reading(Answer::objectData, std::move(success)), std::move(failure));
 }
 
 void KXMVPropsGiftsViewModel::toBuyWarOrderWithInfoModel(const Role& infoModel, int64_t index,
                                                          Block<Json> success, Failure failure) {
-    postEncrypted("/privileges/warOrder/isBuy", warOrderEdition(infoModel, index), dataTo(std::move(success)),
-                  std::move(failure));
+    postEncrypted("/privileges/warOrder/isBuy", warOrderEdition(infoModel, index),
+                  reading(Answer::objectData, std::move(success)), std::move(failure));
 }
 
 void KXMVPropsGiftsViewModel::warOrderCreateOrderWithInfoModel(const Role& infoModel, const Json& eventParam,
                                                                Block<Json> success, Failure failure) {
     auto fields = warOrderEvent(infoModel, eventParam);
     fields["menuId"] = "23";
-    postEncrypted("/privileges/warOrder/creat/order", fields, dataTo(std::move(success)), std::move(failure));
+    postEncrypted("/privileges/warOrder/creat/order", fields, reading(Answer::objectData, std::move(success)),
+                  std::move(failure));
 }
 
 // Game recommendations and the comeback privileges
@@ -443,16 +347,11 @@ void KXMVPropsGiftsViewModel::getShopListWithUserInfo(const Role& userInfo,
                                                       Failure failure) {
     const Json fields{
         {"gameId", gameID()}, {"platformId", userInfo.platform_id}, {"userId", userInfo.super_user_id}};
-    const auto sections = [success = std::move(success)](const Json& data) {
-        for (const auto* key : {"trailerGames", "theStartingGames", "highQualityGames"}) {
-            const auto& list = os::field(data, key);
-            if (!list.is_null() && !list.is_array()) return;
-        }
+    const auto sections = [success = std::move(success)](const Json& answer) {
         const auto screen = os::ui::Screen::main().size();
-        call(success, KXMVGameRecommendListModel::sections(data, screen.width > screen.height));
+        if (const auto shown = Answer::sections(answer, screen.width > screen.height)) call(success, *shown);
     };
-    postEncrypted("/gameRecommend/findGameRecommendList", fields, onData(Kind::object, sections),
-                  std::move(failure));
+    postEncrypted("/gameRecommend/findGameRecommendList", fields, sections, std::move(failure));
 }
 
 void KXMVPropsGiftsViewModel::recommendAppointmentWithUserInfo(const Role& userInfo,
@@ -462,7 +361,8 @@ void KXMVPropsGiftsViewModel::recommendAppointmentWithUserInfo(const Role& userI
                       {"platformId", userInfo.platform_id}, {"userId", userInfo.super_user_id},
                       {"openTime", listModel.openTime},     {"gameName", listModel.gameName},
                       {"gameIcon", listModel.gameBigIcon}};
-    postEncrypted("/download/bookingGameLog/insert", fields, dataTo(std::move(success)), std::move(failure));
+    postEncrypted("/download/bookingGameLog/insert", fields, reading(Answer::objectData, std::move(success)),
+                  std::move(failure));
 }
 
 void KXMVPropsGiftsViewModel::gameDownWithUserInfo(const Role& userInfo, const std::string& targetGameId,
@@ -498,8 +398,7 @@ void KXMVPropsGiftsViewModel::getZuliListWithUserInfo(const Role&,
 
     const auto leave = [group](size_t slot, const Json& answer) {
         const std::lock_guard lock(group->mutex);
-        if (const auto data = KXPropsRequest::acceptedData(answer, Kind::object))
-            group->slots[slot] = os::model::fromJson<KXMVShopGiftModel>(*data);
+        group->slots[slot] = Answer::comebackRow(answer);
         if (--group->pending > 0) return;
         std::vector<KXMVShopGiftModel> rows;
         for (auto& row : group->slots) {
@@ -532,9 +431,8 @@ void KXMVPropsGiftsViewModel::drawZuliWithUserInfo(const Role& userInfo, const K
                       {"item", os::jsonText(items)},
                       {"platformId", userInfo.platform_id},
                       {"superUserId", settings::comebackUserId()}};
-    const auto claimed = [success = std::move(success)](const Json& data) { call(success, data); };
     Net::cryptPostWithURL(comebackServer("/SendItems/sendProp"), fields,
-                          onData(Kind::any, claimed, showRefusal), {});
+                          reading(Answer::anyData, std::move(success), showRefusal), {});
 }
 
 }  // namespace kx

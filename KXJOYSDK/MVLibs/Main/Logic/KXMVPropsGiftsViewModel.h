@@ -5,37 +5,19 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "KXJOYSDK/MVLibs/Main/Logic/KXMVNetworkManager.h"
-#include "KXJOYSDK/MVLibs/Main/Models/KXBugTurnTableModel.h"
-#include "KXJOYSDK/MVLibs/Main/Models/KXHolidayGiftModel.h"
 #include "KXJOYSDK/MVLibs/Main/Models/KXMVGameRecommendListModel.h"
-#include "KXJOYSDK/MVLibs/Main/Models/KXMVInfiniteRechargeModel.h"
-#include "KXJOYSDK/MVLibs/Main/Models/KXMVKefuModel.h"
-#include "KXJOYSDK/MVLibs/Main/Models/KXMVLuckFlopModel.h"
-#include "KXJOYSDK/MVLibs/Main/Models/KXMVPropsModel.h"
+#include "KXJOYSDK/MVLibs/Main/Models/KXMVPageModel.h"
 #include "KXJOYSDK/MVLibs/Main/Models/KXMVQuestionAireModel.h"
 #include "KXJOYSDK/MVLibs/Main/Models/KXMVShopGiftModel.h"
 #include "KXJOYSDK/MVLibs/Main/Models/KXMVVoucherListModel.h"
 #include "KXJOYSDK/MVLibs/Main/Models/KXMVWarOrderModel.h"
-#include "KXJOYSDK/MVLibs/Main/Models/KXOnlineTimeModel.h"
 #include "KXJOYSDK/MVLibs/Main/Models/KXRedlistData.h"
-#include "KXJOYSDK/MVLibs/Main/Models/KXResourcesPropsModel.h"
-#include "KXJOYSDK/MVLibs/Main/Models/KXSuperTurnTableModel.h"
-#include "KXJOYSDK/MVLibs/Main/Models/KXTimeLimitGiftModel.h"
-#include "KXJOYSDK/MVLibs/Main/Models/KXTotalChargeModel.h"
-#include "KXJOYSDK/MVLibs/Main/Models/KXTurnTablePropsModel.h"
 #include "KXMVNimbSDK/MVLibs/Main/Logic/KXJSuperRoleModel.h"
 
 namespace kx {
-
-/// The page model of one menu of a menu-data answer.
-using KXMVPageModel =
-    std::variant<KXTimeLimitGiftModel, KXMVPropsModel, KXTotalChargeModel, KXOnlineTimeModel,
-                 KXHolidayGiftModel, KXResourcesPropsModel, KXTurnTablePropsModel, KXSuperTurnTableModel,
-                 KXBugTurnTableModel, KXMVLuckFlopModel, KXMVInfiniteRechargeModel, KXMVKefuModel>;
 
 /// The props center's client of the game server. Each owner makes its own with std::make_shared and keeps
 /// it; a pending request does not keep it alive.

@@ -23,29 +23,6 @@ std::string md5(const std::string& text) {
     return KXMVDataFormat::KXMVMD5WithNSString(text);
 }
 
-bool isKind(const os::Json& value, KXPropsRequest::Kind kind) {
-    using Kind = KXPropsRequest::Kind;
-    switch (kind) {
-        case Kind::object:
-            return value.is_object();
-        case Kind::array:
-            return value.is_array();
-        case Kind::text:
-            return value.is_string() || value.is_number();
-        case Kind::any:
-            break;
-    }
-    return true;
-}
-
-os::Json emptyOf(KXPropsRequest::Kind kind) {
-    using Kind = KXPropsRequest::Kind;
-    if (kind == Kind::object) return os::Json::object();
-    if (kind == Kind::array) return os::Json::array();
-    if (kind == Kind::text) return "";
-    return nullptr;
-}
-
 }  // namespace
 
 os::Json KXPropsRequest::signedForm(const KXJSuperRoleModel& role, std::string_view menuID,
@@ -78,23 +55,6 @@ std::string KXPropsRequest::gameServer(std::string_view path) {
 
 std::string KXPropsRequest::gameServerApi(std::string_view path) {
     return settings::gameServerUrl() + "/api/v1" + std::string(path);
-}
-
-std::optional<os::Json> KXPropsRequest::acceptedData(const os::Json& answer, Kind kind) {
-    if (!isAccepted(answer)) return std::nullopt;
-    const auto& data = os::field(answer, "data");
-    if (data.is_null()) return emptyOf(kind);
-    if (!isKind(data, kind)) return std::nullopt;
-    return data;
-}
-
-std::optional<os::Json> KXPropsRequest::acceptedList(const os::Json& answer) {
-    const auto data = acceptedData(answer, Kind::object);
-    if (!data) return std::nullopt;
-    const auto& list = os::field(*data, "list");
-    if (list.is_null()) return os::Json::array();
-    if (!list.is_array()) return std::nullopt;
-    return list;
 }
 
 void KXPropsRequest::showMessage(std::string text) {

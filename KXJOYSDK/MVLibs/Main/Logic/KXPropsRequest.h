@@ -10,7 +10,7 @@
 
 namespace kx {
 
-/// What the two props API clients share: the signed form, the addresses and the reading of answers.
+/// What the two props API clients share: the signed forms, the addresses and the messages.
 class KXPropsRequest {
 public:
     KXPropsRequest() = delete;
@@ -25,13 +25,6 @@ public:
     static std::string gameServer(std::string_view path);
     /// The same below "/api/v1".
     static std::string gameServerApi(std::string_view path);
-
-    /// What "data" must hold for an answer to be used. Missing data counts as an empty one of its kind.
-    enum class Kind { any, object, array, text };
-    /// The "data" of an accepted answer when it is of that kind; nothing for any other answer.
-    static std::optional<os::Json> acceptedData(const os::Json& answer, Kind kind);
-    /// The rows of "data"."list" of an accepted answer; nothing when either is of the wrong kind.
-    static std::optional<os::Json> acceptedList(const os::Json& answer);
 
     /// Shows the text in the HUD's error style. It appears on the main queue.
     static void showMessage(std::string text);

@@ -81,10 +81,6 @@ void send(const Profile& profile, HttpRequest request, RequestLayer::Success suc
 
 }  // namespace
 
-bool isAccepted(const os::Json& answer) {
-    return os::textOf(answer, "code") == "200";
-}
-
 std::string idOf(const os::Json& object, std::string_view key) {
     constexpr size_t kMaxIdBytes = 128;
     const auto& id = os::field(object, key);

@@ -11,7 +11,9 @@
 namespace kx {
 
 /// Whether a server answer's "code" is 200, as a number or as a text.
-bool isAccepted(const os::Json& answer);
+inline bool isAccepted(const os::Json& answer) {
+    return os::textOf(answer, "code") == "200";
+}
 
 /// An id from a server answer: a text of up to 128 bytes, or an integer as text. Empty for anything
 /// else, so that an object or an array never passes for one.
