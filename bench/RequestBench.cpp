@@ -2,6 +2,8 @@
 
 #include <future>
 
+#include "KXJOYSDK/MVLibs/Main/Logic/KXMVNetworkManager.h"
+#include "KXJOYSDK/MVLibs/Main/Logic/KXPropsRequest.h"
 #include "KXMVNimbSDK/MVLibs/Main/Logic/KXMVJoyDataFormat.h"
 #include "KXMVNimbSDK/MVLibs/Main/Logic/SKXMVNetworkManager.h"
 #include "bench/SandboxApp.h"
@@ -23,12 +25,12 @@ os::Json signedRoleReport() {
         {"random", random},          {"sign", sign}};
 }
 
-bool postThroughLayer(const std::string& url) {
+template <class Layer>
+bool postThroughLayer(const std::string& url, const os::Json& fields) {
     const auto accepted = std::make_shared<std::promise<bool>>();
     auto result = accepted->get_future();
-    SKXMVNetworkManager::PostWithURL(
-        url, signedRoleReport(),
-        [accepted](const auto& answer) { accepted->set_value(kx::isAccepted(answer)); },
+    Layer::PostWithURL(
+        url, fields, [accepted](const auto& answer) { accepted->set_value(kx::isAccepted(answer)); },
         [accepted](const auto&) { accepted->set_value(false); });
     return result.get();
 }
@@ -36,8 +38,26 @@ bool postThroughLayer(const std::string& url) {
 // A role report through the request layer: signing, headers, threads and parsing.
 void SignedPostAgainstPlainCurl(benchmark::State& state) {
     bench::SandboxApp app;
-    app.compareWithPlainCurl(state, [url = app.server.url("/role/index")] { return postThroughLayer(url); });
+    app.compareWithPlainCurl(state, [url = app.server.url("/role/index")] {
+        return postThroughLayer<SKXMVNetworkManager>(url, signedRoleReport());
+    });
 }
 BENCHMARK(SignedPostAgainstPlainCurl)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The coin shop's gift list through the props request layer, signed as every props form is.
+void SignedPropsPostAgainstPlainCurl(benchmark::State& state) {
+    bench::SandboxApp app;
+    kx::KXJSuperRoleModel role;
+    role.super_user_id = "100001";
+    role.superrole_id = "500001";
+    role.role_id = "r-1";
+    role.service_id = "1";
+    role.role_name = "云游侠";
+    role.platform_id = "40061";
+    app.compareWithPlainCurl(state, [url = app.server.url("/shop/gift"), role] {
+        return postThroughLayer<kx::KXMVNetworkManager>(url, kx::KXPropsRequest::shortSignedForm(role));
+    });
+}
+BENCHMARK(SignedPropsPostAgainstPlainCurl)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
