@@ -85,22 +85,6 @@ const Draw kDraws[] = {
      answerCall("success", {{"code", 200}, {"data", {{"bugs_nums", 3}}}})},
 };
 
-bool includes(const Json& actual, const Json& expected) {
-    if (expected.is_object()) {
-        return actual.is_object() && std::ranges::all_of(expected.items(), [&](const auto& member) {
-                   return actual.contains(member.key()) && includes(actual[member.key()], member.value());
-               });
-    }
-    if (expected.is_array()) {
-        if (!actual.is_array() || actual.size() != expected.size()) return false;
-        for (size_t i = 0; i < expected.size(); ++i) {
-            if (!includes(actual[i], expected[i])) return false;
-        }
-        return true;
-    }
-    return actual == expected;
-}
-
 class TurntableOperations : public PropsClientTest, public testing::WithParamInterface<Draw> {
 protected:
     TurntableOperations() {

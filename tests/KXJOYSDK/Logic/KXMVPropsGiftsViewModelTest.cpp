@@ -19,26 +19,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Client = KXMVPropsGiftsViewModel;
 
-/// Whether `actual` holds everything that `expected` names: members of objects, and arrays element by
-/// element.
-bool includes(const Json& actual, const Json& expected) {
-    if (expected.is_object()) {
-        if (!actual.is_object()) return false;
-        for (const auto& [key, value] : expected.items()) {
-            if (!actual.contains(key) || !includes(actual[key], value)) return false;
-        }
-        return true;
-    }
-    if (expected.is_array()) {
-        if (!actual.is_array() || actual.size() != expected.size()) return false;
-        for (size_t i = 0; i < expected.size(); ++i) {
-            if (!includes(actual[i], expected[i])) return false;
-        }
-        return true;
-    }
-    return actual == expected;
-}
-
 MATCHER_P(Includes, expected, expected.dump()) {
     const Json actual(arg);
     *result_listener << actual.dump();

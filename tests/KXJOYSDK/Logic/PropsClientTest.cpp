@@ -1,10 +1,26 @@
 #include "tests/KXJOYSDK/Logic/PropsClientTest.h"
 
+#include <algorithm>
+
 #include "KXJOYSDK/MVLibs/Main/Manager/KXPropsSDK.h"
 #include "os/dispatch/Queue.h"
 #include "os/net/HttpClient.h"
 
 namespace kx::test {
+
+bool includes(const os::Json& actual, const os::Json& expected) {
+    if (expected.is_object()) {
+        return actual.is_object() && std::ranges::all_of(expected.items(), [&](const auto& member) {
+                   return actual.contains(member.key()) && includes(actual[member.key()], member.value());
+               });
+    }
+    if (!expected.is_array()) return actual == expected;
+    if (!actual.is_array() || actual.size() != expected.size()) return false;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        if (!includes(actual[i], expected[i])) return false;
+    }
+    return true;
+}
 
 PropsClientTest::PropsClientTest() {
     KXPropsSDK::sharedInstance().props_initDatasWithDevicesInfo("device-at-launch", "40061");

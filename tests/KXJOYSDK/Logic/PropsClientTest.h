@@ -11,6 +11,10 @@
 
 namespace kx::test {
 
+/// Whether `actual` holds everything that `expected` names: members of objects, and arrays element by
+/// element.
+bool includes(const os::Json& actual, const os::Json& expected);
+
 /// A sandbox with the props entry set up and the sandbox's own role, and a record of every callback that
 /// the props API clients make: which one, with what, and on which queue.
 class PropsClientTest : public SandboxTest {
