@@ -5,6 +5,7 @@
 namespace kx::test {
 
 PropsRoadTest::PropsRoadTest() {
+    configure({{"push_server_url", server.webSocketUrl()}});
     auto& slots = tool.openers();
     // Each pop-up takes its entries out of the queue itself when it goes or closes.
     const auto removing = [](Block block, std::function<void()> removal) {
@@ -34,8 +35,9 @@ PropsRoadTest::PropsRoadTest() {
         return show("service gift of " + std::to_string(items.size()), removing(go, removal),
                     removing(close, removal));
     };
-    slots.showAppointmentPop = [this](const os::Json& message, const KXJSuperRoleModel&, Block close) {
-        return show("appointment " + os::textOf(message, "messageId"), {}, std::move(close));
+    slots.showAppointmentPop = [this](const KXMVSuperMessageModel& message, const KXJSuperRoleModel&,
+                                      Block close) {
+        return show("appointment " + message.messageId, {}, std::move(close));
     };
     slots.openMenuid = [this](int64_t menu, std::function<void(bool)> opened) {
         openedMenus.push_back(menu);

@@ -406,8 +406,8 @@ void KXMVTool::popLogic() {
                 const bool shown = openers_.showAppointmentPop &&
                                    openers_.showAppointmentPop(messageModel_, role, closeAndServeLater());
                 if (shown)
-                    KXPropsSDK::sharedInstance().sendWebSocketDataWithCommandId(
-                        "10004", textOf(messageModel_, "messageId"));
+                    KXPropsSDK::sharedInstance().sendWebSocketDataWithCommandId("10004",
+                                                                                messageModel_.messageId);
                 return shown;
             });
         case Kind::questionnaire:

@@ -12,6 +12,7 @@
 #include "KXJOYSDK/MVLibs/Main/Models/KXMVMenuInfo.h"
 #include "KXJOYSDK/MVLibs/Main/Models/KXMVQuestionGiftModel.h"
 #include "KXJOYSDK/MVLibs/Main/Models/KXMVTimeLevelModel.h"
+#include "KXJOYSDK/MVLibs/Main/Push/KXMVSuperMessageModel.h"
 #include "KXMVNimbSDK/MVLibs/Main/Logic/KXJSuperRoleModel.h"
 #include "os/foundation/Guarded.h"
 #include "os/foundation/NotificationCenter.h"
@@ -42,7 +43,7 @@ struct KXMVPopOpeners {
     /// The service-center gift with its items. It removes "22" itself.
     std::function<bool(const os::Json& giftItems, Block go, Block close)> showKefuCenterPop;
     /// The game appointment of a pushed message.
-    std::function<bool(const os::Json& message, const KXJSuperRoleModel& role, Block close)>
+    std::function<bool(const KXMVSuperMessageModel& message, const KXJSuperRoleModel& role, Block close)>
         showAppointmentPop;
     /// The floating message badge.
     std::function<void(int64_t count, const KXJSuperRoleModel& role)> showMessageBadge;
@@ -148,8 +149,8 @@ public:
     void removePropsView();
 
     /// The last game-appointment message that was pushed.
-    const os::Json& messageModel() const { return messageModel_; }
-    void setMessageModel(os::Json message) { messageModel_ = std::move(message); }
+    const KXMVSuperMessageModel& messageModel() const { return messageModel_; }
+    void setMessageModel(KXMVSuperMessageModel message) { messageModel_ = std::move(message); }
     /// The items of the service-center gift that was pushed.
     const os::Json& giftItems() const { return giftItems_; }
     void setGiftItems(os::Json items) { giftItems_ = std::move(items); }
@@ -181,7 +182,7 @@ private:
     os::Guarded<std::optional<KXJSuperRoleModel>> roleinfo_;
     std::optional<std::string> isopen_;
     std::optional<std::string> islogout_;
-    os::Json messageModel_;
+    KXMVSuperMessageModel messageModel_;
     os::Json giftItems_ = os::Json::array();
     std::vector<os::foundation::NotificationCenter::Token> flagObservers_;
     std::atomic<uint64_t> login_ = 0;

@@ -1,16 +1,21 @@
 #include "KXJOYSDK/MVLibs/Main/Manager/KXPropsSDK.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "KXJOYSDK/MVLibs/Main/Logic/KXMVDataFormat.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXMVCountdown.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXMVTool.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXPopQueue.h"
+#include "KXJOYSDK/MVLibs/Main/Push/KXMVSocketMachine.h"
+#include "KXJOYSDK/MVLibs/Main/Push/KXMVWebSocketUtility.h"
 #include "KXMVNimbSDK/MVLibs/Main/Logic/KXJSuperRoleModel.h"
 #include "common/Settings.h"
 #include "os/dispatch/CrashGuard.h"
 #include "os/dispatch/Queue.h"
 #include "os/foundation/Log.h"
+#include "os/ui/AlertController.h"
+#include "os/ui/Application.h"
 
 namespace kx {
 namespace {
@@ -22,6 +27,15 @@ using os::foundation::NotificationCenter;
 
 KXMVTool& tool() {
     return KXMVTool::sharedInstance();
+}
+
+KXMVWebSocketUtility& socket() {
+    return KXMVWebSocketUtility::instance();
+}
+
+// Pushed values are compared as texts: 1 and "1" are alike.
+std::string dataText(const Json& message, std::string_view key) {
+    return textOf(os::field(message, "data"), key);
 }
 
 }  // namespace
@@ -65,6 +79,20 @@ void KXPropsSDK::props_roleUpdateWithRoleModel(std::shared_ptr<const KXJSuperRol
 }
 
 void KXPropsSDK::roleUpdated(const KXJSuperRoleModel& role) {
+    // However many reports there are, each push message is handled once.
+    if (socketObservers_.empty()) {
+        auto& center = NotificationCenter::defaultCenter();
+        socketObservers_.push_back(
+            center.addObserver(kKXWebSocketDidOpenNote, [this](const auto&) { KXMVSocketDidOpen(); }));
+        socketObservers_.push_back(
+            center.addObserver(kKXWebSocketdidReceiveMessageNote, [this](const auto& note) {
+                if (note.userInfo.is_string())
+                    KXMVSocketDidReceiveMsg(note.userInfo.template get<std::string>());
+            }));
+    }
+    socket().setUserInfo(roleModel());
+    socket().KXMVSocketOpenWithURLString(settings::pushServerUrl());
+
     // The answer that was to start this login's timers may fail; the next report then tries again.
     const auto retry = [this, login = logins_] {
         if (login == logins_) isStartTimer_ = false;
@@ -91,6 +119,7 @@ void KXPropsSDK::props_logout() {
         tool().endLogin();
         removeTimeKey();
         if (const auto& close = tool().openers().removeKxSubviews) close();
+        socket().KXMVSocketClose();
         KXPopQueue::clear();
     });
     NotificationCenter::defaultCenter().post(KXPROPSLOGOUTNotification, {{"islogout", "1"}});
@@ -152,7 +181,76 @@ void KXPropsSDK::openMenuid(int64_t menu, std::function<void(bool opened)> opene
 
 // The push channel
 
-void KXPropsSDK::sendWebSocketDataWithCommandId(const std::string&, const std::string&) {}
+void KXPropsSDK::props_closeSocket() {
+    socket().KXMVSocketClose();
+}
+
+void KXPropsSDK::KXMVSocketDidOpen() {
+    os::log("开启成功");
+    for (const auto* command : {"10003", "10005", "10006"}) sendWebSocketDataWithCommandId(command);
+}
+
+void KXPropsSDK::sendWebSocketDataWithCommandId(const std::string& commandId, const std::string& messageId) {
+    const auto role = roleModel();
+    if (!role) return;
+    socket().sendData(KXMVSocketMachine::commandText(
+        *role, commandId, messageId.empty() ? std::nullopt : std::optional<std::string>(messageId)));
+}
+
+void KXPropsSDK::KXMVSocketDidReceiveMsg(const std::string& text) {
+    const auto message = KXMVDataFormat::dictionaryWithJsonString(text);
+    if (!message.is_object() || textOf(message, "code") != "200") return;
+    const auto command = textOf(message, "commandId");
+
+    if (command == "10000") return alertThenLogout(textOf(message, "msg"));
+    if (command == "10005") {
+        if (dataText(message, "isForbidLogin") == "1") alertThenLogout(dataText(message, "forbidLoginStr"));
+        return;
+    }
+    if (command == "10001") {
+        if (dataText(message, "haveMessageRemind") != "1") return;
+        return os::dispatch::mainQueue().async([this] {
+            const auto role = roleModel();
+            if (const auto& badge = tool().openers().showMessageBadge; badge && role) badge(1, *role);
+        });
+    }
+    if (command == "10003") {
+        const auto list = os::field(os::field(message, "data"), "gameAppointmentMessageList");
+        for (auto& appointment : os::model::arrayFromJson<KXMVSuperMessageModel>(list)) {
+            if (os::integerOf(Json(appointment.messageTypeId)) != KXMVSuperMessageModel::kGameAppointment)
+                continue;
+            tool().setMessageModel(std::move(appointment));
+            KXPopQueue::appendOnce("212");
+            tool().popLogicLater();
+        }
+        return;
+    }
+    if (command == "10006") {
+        const auto gifts = tool().mDict().find("1");
+        const bool hasServiceCenter =
+            gifts != tool().mDict().end() &&
+            std::ranges::any_of(gifts->second, [](const auto& item) { return item.menu_id == "22"; });
+        if (dataText(message, "isHaveGift") != "1" || !hasServiceCenter) return;
+        KXPopQueue::appendOnce("22");
+        auto items = KXMVDataFormat::arrayWithJsonString(os::field(os::field(message, "data"), "giftItems"));
+        tool().setGiftItems(items.is_array() ? std::move(items) : Json::array());
+        tool().popLogicLater();
+    }
+}
+
+void KXPropsSDK::alertThenLogout(const std::string& title) {
+    os::dispatch::mainQueue().async([this, title] {
+        const auto alert = os::ui::make<os::ui::AlertController>(title, "");
+        alert->addAction("确定", os::ui::AlertController::Style::Default, [this] {
+            if (const auto listener = delegate()) listener->props_logout();
+        });
+        const auto window = os::ui::Application::shared().keyWindow();
+        if (!window) return;
+        if (!window->rootViewController())
+            window->setRootViewController(os::ui::make<os::ui::ViewController>());
+        window->rootViewController()->present(alert);
+    });
+}
 
 // Crash reports
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "os/foundation/Guarded.h"
 #include "os/foundation/NotificationCenter.h"
@@ -63,7 +64,8 @@ public:
     void props_initDatasWithDevicesInfo(std::string devicesInfo, std::string platformId);
     /// After each accepted role report: asks for the boot index, and starts the timers once per login.
     void props_roleUpdateWithRoleModel(std::shared_ptr<const KXJSuperRoleModel> roleModel);
-    void props_closeSocket() {}
+    /// Closes the push channel.
+    void props_closeSocket();
     /// Stops every countdown, closes the centers and pop-ups, empties the queue and forgets the role.
     void props_logout();
     /// Cancels every running countdown.
@@ -87,7 +89,11 @@ public:
     /// Opens the props page of a menu number; `opened` learns whether it did.
     void openMenuid(int64_t menu, std::function<void(bool opened)> opened = {});
 
-    /// One command to the push server; sent once the push channel is there.
+    /// The push channel has opened: asks for the appointments, the ban and the service-center gift.
+    void KXMVSocketDidOpen();
+    /// Acts on one message from the push server; anything but a JSON object with "code" 200 is ignored.
+    void KXMVSocketDidReceiveMsg(const std::string& message);
+    /// One command to the push server for the reported role; nothing without one.
     void sendWebSocketDataWithCommandId(const std::string& commandId, const std::string& messageId = {});
 
     /// Reports a misuse that the crash guard caught. Any thread.
@@ -107,7 +113,10 @@ private:
     os::Guarded<std::optional<Page>> requestedPage_;
     bool isStartTimer_ = false;
     uint64_t logins_ = 0;
+    void alertThenLogout(const std::string& title);
+
     os::foundation::NotificationCenter::Token hostObserver_;
+    std::vector<os::foundation::NotificationCenter::Token> socketObservers_;
 };
 
 }  // namespace kx
