@@ -22,7 +22,8 @@ class PushMessages : public PropsRoadTest {
 protected:
     PushMessages()
         : received_(os::foundation::NotificationCenter::defaultCenter().addObserver(
-              kKXWebSocketdidReceiveMessageNote, [this](const auto&) { ++received; })) {}
+              kKXWebSocketdidReceiveMessageNote,
+              [this](const auto& note) { received.push_back(os::parseJson(os::textOf(note.userInfo))); })) {}
 
     void reportRole() {
         PropsRoadTest::reportRole();
@@ -30,9 +31,11 @@ protected:
     }
 
     void push(const Json& message) {
-        const auto before = received;
+        received.clear();
         server.pushText(message.dump());
-        ASSERT_TRUE(os::runloop::runUntil([&] { return received > before; })) << message;
+        // The push server answers the client's own commands too, so only this message counts.
+        ASSERT_TRUE(os::runloop::runUntil([&] { return std::ranges::count(received, message) > 0; }))
+            << message;
         settle();
     }
 
@@ -52,7 +55,7 @@ protected:
         return std::ranges::count(server.webSocketEvents(), Event::Kind::text, &Event::kind);
     }
 
-    int received = 0;
+    std::vector<Json> received;
 
 private:
     os::foundation::NotificationCenter::Token received_;
