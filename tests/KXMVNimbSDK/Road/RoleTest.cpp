@@ -1,6 +1,7 @@
 #include "KXMVNimbSDK/MVLibs/Main/Manager/KXFloatBall.h"
 #include "os/dispatch/RunLoop.h"
 #include "os/ui/Renderer.h"
+#include "tests/KXMVNimbSDK/Props/StandInContainers.h"
 #include "tests/KXMVNimbSDK/Road/RoadTest.h"
 
 namespace kx::test {
@@ -225,25 +226,35 @@ TEST_F(Session, AListenerThatThrowsOrIsGoneDoesNotStopThePropsCenter) {
 }
 
 TEST_F(Session, EachPageOpeningHasItsOwnTwoSecondGuard) {
-    using enum KXPropsSDK::Page;
+    StandInContainers standIns;
+    reportRole();
+    // Each call that passes opens the H5 shop, which closes again before the next.
     const auto open = [&](void (MVLCoreEntity::*page)()) {
         std::invoke(page, core);
-        return props.takeRequestedPage();
+        settle();
+        const bool opened = std::exchange(standIns.h5Indexes, {}) == std::vector<std::string>{"0"};
+        if (standIns.closeH5) std::exchange(standIns.closeH5, {})();
+        settle();
+        return opened;
     };
     for (const auto& [pause, passed] :
          {std::pair(0ms, true), std::pair(1999ms, false), std::pair(1ms, true)}) {
         advance(pause);
-        EXPECT_EQ(open(&MVLCoreEntity::kxmv_openGmShop) == giftCenter, passed);
-        EXPECT_EQ(open(&MVLCoreEntity::kxmv_openResourceStore) == mall, passed);
-        EXPECT_EQ(open(&MVLCoreEntity::kxmv_openSuperDiscount) == discountCenter, passed);
+        EXPECT_EQ(open(&MVLCoreEntity::kxmv_openGmShop), passed);
+        EXPECT_EQ(open(&MVLCoreEntity::kxmv_openResourceStore), passed);
+        EXPECT_EQ(open(&MVLCoreEntity::kxmv_openSuperDiscount), passed);
     }
 
-    configure({{"propmall_position", "1,120"}});
-    EXPECT_EQ(open(&MVLCoreEntity::kxmv_openGmShop), entranceBar);
-    EXPECT_EQ(open(&MVLCoreEntity::kxmv_openThreeInOneEntrance), std::nullopt);
+    configure({{"oc_prop", "1"}, {"propmall_position", "1,120"}});
+    open(&MVLCoreEntity::kxmv_openGmShop);
+    open(&MVLCoreEntity::kxmv_openThreeInOneEntrance);
+    EXPECT_EQ(standIns.entranceBars, 1);
     configure({{"propmall_position", "1,120,5"}});
     advance(2s);
-    EXPECT_EQ(open(&MVLCoreEntity::kxmv_openGmShop), giftCenter);
+    open(&MVLCoreEntity::kxmv_openGmShop);
+    EXPECT_EQ(standIns.entranceBars, 1);
+    ASSERT_THAT(standIns.opened, SizeIs(1));
+    EXPECT_EQ(standIns.opened.front().name, "gift center landscape");
 }
 
 TEST_F(Session, EachPageOpeningSaysWhatItOpens) {

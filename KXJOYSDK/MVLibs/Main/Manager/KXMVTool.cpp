@@ -7,6 +7,7 @@
 #include "KXJOYSDK/MVLibs/Main/Logic/KXMVNetworkManager.h"
 #include "KXJOYSDK/MVLibs/Main/Logic/KXMVUUID.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXMVCountdown.h"
+#include "KXJOYSDK/MVLibs/Main/Manager/KXPropsContainers.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXPopQueue.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXPropsSDK.h"
 #include "KXJOYSDK/MVLibs/Main/Other/Categories/DRNDictionary.h"
@@ -18,6 +19,7 @@
 #include "os/foundation/Log.h"
 #include "os/foundation/Text.h"
 #include "os/foundation/UserDefaults.h"
+#include "os/ui/Application.h"
 #include "os/ui/ProgressHUD.h"
 
 namespace kx {
@@ -72,6 +74,18 @@ int64_t integerOfText(std::string_view text) {
 }
 
 }  // namespace
+
+KXMVTool::KXMVTool() {
+    // The real page opening, until someone else stands in for it.
+    openers_.openMenuid = [](int64_t menu, std::function<void(bool)> opened) {
+        KXPropsSDK::sharedInstance().getShowMenuDatasWithType(KXPropsContainers::centerOf(menu), menu,
+                                                              std::move(opened));
+    };
+    openers_.removePropsView = [] {
+        KXPropsContainers::shared().dismissAll(os::ui::Application::shared().isLandscape());
+    };
+    openers_.removeKxSubviews = [] { KXPropsSDK::sharedInstance().removeKxSubviews(); };
+}
 
 KXMVTool& KXMVTool::sharedInstance() {
     static auto& tool = *new KXMVTool;

@@ -162,7 +162,7 @@ public:
     static void kxmv_crashIndexWithDic(const os::Json& fields);
 
 private:
-    KXMVTool() = default;
+    KXMVTool();
 
     void bootAnswered(const os::Json& answer, const KXJSuperRoleModel& role, bool isStartTimer,
                       bool isReport);

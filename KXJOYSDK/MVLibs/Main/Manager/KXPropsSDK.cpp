@@ -166,10 +166,6 @@ void KXPropsSDK::chargeWithOrderID(const std::string& orderId, const std::string
     listener->props_order(os::jsonText(order, os::JsonLayout::indented));
 }
 
-std::optional<KXPropsSDK::Page> KXPropsSDK::takeRequestedPage() {
-    return requestedPage_.with([](auto& page) { return std::exchange(page, std::nullopt); });
-}
-
 void KXPropsSDK::openMenuid(int64_t menu, std::function<void(bool opened)> opened) {
     onMain([menu, opened = std::move(opened)] {
         if (const auto& open = tool().openers().openMenuid)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "KXJOYSDK/MVLibs/Main/Models/KXMVMenuInfo.h"
 #include "os/foundation/Guarded.h"
 #include "os/foundation/NotificationCenter.h"
 #include "os/foundation/Value.h"
@@ -39,8 +41,6 @@ public:
 /// the main queue.
 class KXPropsSDK {
 public:
-    enum class Page { giftCenter, mall, discountCenter, entranceBar };
-
     /// The crash guard's categories that are reported: unrecognised messages, dictionaries, arrays and
     /// sets, notification observers and strings.
     static constexpr unsigned kGuardedCategories = 398;
@@ -80,14 +80,26 @@ public:
     void chargeWithOrderID(const std::string& orderId, const std::string& remark, const std::string& goodId,
                            const std::string& goodName, const std::string& money);
 
-    void props_openPropsShop() { requestedPage_.set(Page::giftCenter); }
-    void props_openResourceStore() { requestedPage_.set(Page::mall); }
-    void props_openSuperDiscount() { requestedPage_.set(Page::discountCenter); }
-    void props_OpenThreeInOneEntrance() { requestedPage_.set(Page::entranceBar); }
-    /// The page last asked for, once.
-    std::optional<Page> takeRequestedPage();
-    /// Opens the props page of a menu number; `opened` learns whether it did.
+    // The pages. Unless "oc_prop" is "1", each opens the H5 shop instead. Main thread.
+
+    /// The gift center, the mall and the discount center on their first menu, and the entrance bar.
+    void props_openPropsShop();
+    void props_openResourceStore();
+    void props_openSuperDiscount();
+    void props_OpenThreeInOneEntrance();
+    /// Opens the props page of a menu number, through the pop-up queue's page slot; `opened` learns
+    /// whether a page is on screen for it.
     void openMenuid(int64_t menu, std::function<void(bool opened)> opened = {});
+    /// The page of a menu number in its center (0: the first), behind a fresh boot index.
+    void getShowMenuDatasWithType(const std::string& type, int64_t menu,
+                                  std::function<void(bool opened)> opened = {});
+    /// Answers whether the H5 shop takes the request; it then opens, unless it is open already.
+    bool props_openH5PropsShopForMenuid(int64_t menu, std::function<void(bool opened)> opened = {});
+    /// Closes every props center, of both layouts.
+    void removeKxSubviews();
+    /// The re-entry guards, by center ("1", "2", "3"), and the entrance bar's.
+    bool isOpenProps(const std::string& type) const;
+    bool isOpenThreeInOneEntrance() const { return isOpenThreeInOneEntrance_; }
 
     /// The push channel has opened: asks for the appointments, the ban and the service-center gift.
     void KXMVSocketDidOpen();
@@ -110,7 +122,20 @@ private:
     os::Guarded<std::string> devicesInfo_;
     os::Guarded<std::string> platformId_;
     os::Guarded<std::shared_ptr<const KXJSuperRoleModel>> roleModel_;
-    os::Guarded<std::optional<Page>> requestedPage_;
+    /// A center's guard is set from an accepted request until its container closes, or for two seconds
+    /// when none opened.
+    struct Guard {
+        bool set = false;
+        int shown = 0;
+        uint64_t opening = 0;
+    };
+    Guard* guardOf(const std::string& type);
+    void openCenter(const std::string& type);
+    bool showContainer(const std::string& type, int64_t menu, const std::vector<KXMVMenuItem>& list);
+    void clearGuards(const std::string& type);
+
+    Guard isOpenGiftProps_, isOpenHallProps_, isOpenDiscountProps_;
+    bool isOpenThreeInOneEntrance_ = false;
     bool isStartTimer_ = false;
     uint64_t logins_ = 0;
     void alertThenLogout(const std::string& title);

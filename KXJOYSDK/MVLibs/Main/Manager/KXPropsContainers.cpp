@@ -1,0 +1,33 @@
+#include "KXJOYSDK/MVLibs/Main/Manager/KXPropsContainers.h"
+
+#include "os/ui/Application.h"
+#include "os/ui/ViewController.h"
+
+namespace kx {
+
+KXPropsContainers& KXPropsContainers::shared() {
+    static auto& containers = *new KXPropsContainers;
+    return containers;
+}
+
+const KXPropsContainers::Slot* KXPropsContainers::slot(const std::string& center, bool landscape) const {
+    const auto found = slots_.find({center, landscape});
+    return found == slots_.end() || !found->second.open ? nullptr : &found->second;
+}
+
+void KXPropsContainers::dismissAll(std::optional<bool> landscape) const {
+    const auto window = os::ui::Application::shared().delegateWindow();
+    std::vector<os::ui::ViewPtr> views = window->subviews();
+    if (const auto& root = window->rootViewController()) {
+        const auto more = root->view()->subviews();
+        views.insert(views.end(), more.begin(), more.end());
+    }
+    for (const auto& view : views) {
+        for (const auto& [key, slot] : slots_) {
+            if (landscape && key.second != *landscape) continue;
+            if (slot.dismissIfOne && slot.dismissIfOne(*view)) break;
+        }
+    }
+}
+
+}  // namespace kx
