@@ -1,3 +1,4 @@
+#include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/PopView/KXMVNoSetPopView.h"
 #include "KXJOYSDK/MVLibs/Main/Logic/KXMVProgressView.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXMVTool.h"
 #include "tests/KXMVNimbSDK/Props/StandInContainers.h"
@@ -49,7 +50,12 @@ protected:
         std::vector<std::string> all;
         for (const auto& opened : std::exchange(standIns.opened, {})) all.push_back(opened.shown());
         for (const auto& index : std::exchange(standIns.h5Indexes, {})) all.push_back("H5 shop " + index);
-        for (; standIns.notices > 0; --standIns.notices) all.push_back("nothing-configured notice");
+        const auto window = app.delegateWindow();
+        for (const auto& notice : window->subviewsOfType<KXMVNoSetPopView>()) {
+            all.push_back("nothing-configured notice");
+            notice->dissmiss();
+        }
+        settle();
         return all.empty() ? "nothing" : all.size() == 1 ? all.front() : "several";
     }
 
@@ -140,6 +146,15 @@ TEST_F(PageOpening, ACenterOnScreenTakesNoSecondUntilItCloses) {
     standIns.closeFront();
     request(kGiftOpener);
     EXPECT_THAT(standIns.onWindow(), ElementsAre("gift center landscape"));
+}
+
+TEST_F(PageOpening, AnEmptyCenterAskedForTwiceShowsOneNotice) {
+    enable({"11"});
+    reportRole();
+    configure({{"oc_prop", "1"}});
+    request(kGiftOpener);
+    request(kDiscountOpener);
+    EXPECT_THAT(app.delegateWindow()->subviewsOfType<KXMVNoSetPopView>(), SizeIs(1));
 }
 
 TEST_F(PageOpening, TheH5ShopTakesNoSecondRequestWhileItIsOpen) {

@@ -26,7 +26,6 @@ StandInContainers::StandInContainers() {
         h5Indexes.push_back(std::move(index));
         closeH5 = std::move(closed);
     };
-    containers.noSetNotice = [this] { ++notices; };
     containers.entranceBar = [this] { ++entranceBars; };
 }
 

@@ -104,7 +104,6 @@ public:
     std::vector<OpenedContainer> opened;
     std::vector<std::string> h5Indexes;
     std::function<void()> closeH5;
-    int notices = 0;
     int entranceBars = 0;
 };
 

@@ -1,9 +1,19 @@
 #include "KXJOYSDK/MVLibs/Main/Manager/KXPropsContainers.h"
 
+#include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/PopView/KXMVNoSetPopView.h"
 #include "os/ui/Application.h"
 #include "os/ui/ViewController.h"
 
 namespace kx {
+
+KXPropsContainers::KXPropsContainers() {
+    // Never more than one: the former one goes in the same turn as the new one comes.
+    noSetNotice = [] {
+        for (const auto& former : os::ui::Application::shared().delegateWindow()->subviewsOfType<KXMVNoSetPopView>())
+            former->dissmiss();
+        os::ui::make<KXMVNoSetPopView>()->show();
+    };
+}
 
 KXPropsContainers& KXPropsContainers::shared() {
     static auto& containers = *new KXPropsContainers;

@@ -76,7 +76,7 @@ public:
     std::function<void()> noSetNotice;
 
 private:
-    KXPropsContainers() = default;
+    KXPropsContainers();
 
     template <class Container>
     static void openA(const KXPropsOpening& opening) {
