@@ -65,6 +65,36 @@ TEST_F(PropsEntry, AnOrderWithoutUsableParametersIsDropped) {
     EXPECT_THAT(requestedPaths(), IsEmpty());
 }
 
+TEST_F(PropsEntry, AnOrderFromTheGameBecomesAPropsOrderAndThenAPlatformOrder) {
+    struct Recorder : KXPropsSDKDelegate {
+        void props_order(const std::string& order) override { orders.push_back(order); }
+        std::vector<std::string> orders;
+    };
+    const auto recorder = std::make_shared<Recorder>();
+    reportRole();
+    props.setDelegate(recorder);
+    const Json params{{"menuId", "7"}, {"goodId", "g-3"}, {"goodName", "月卡"}, {"money", "30"}, {"remark", "r-1"}};
+    NotificationCenter::defaultCenter().post(KXPDQH5SOCIALCALLBACKNotification,
+                                             {{"index", "25"}, {"payParams", os::jsonText(params)}});
+    settle();
+
+    ASSERT_EQ(count("/neworder/index"), 1u);
+    const auto request = lastRequest("/neworder/index");
+    EXPECT_EQ(request.field("menu_id"), "7");
+    EXPECT_EQ(request.field("good_id"), "g-3");
+    EXPECT_EQ(request.field("remarks"), "r-1");
+    ASSERT_THAT(recorder->orders, SizeIs(1));
+    const auto order = os::parseJson(recorder->orders[0]);
+    const auto& data = request.answer["data"];
+    EXPECT_EQ(order["game_order_sn"], os::textOf(data, "order_id"));
+    EXPECT_FALSE(os::textOf(data, "order_id").empty());
+    EXPECT_EQ(order["remark"], os::textOf(data, "remark"));
+    EXPECT_EQ(order["good_id"], "g-3");
+    EXPECT_EQ(order["good_name"], "月卡");
+    EXPECT_EQ(order["money"], "30");
+    EXPECT_THAT(openedMenus, IsEmpty());
+}
+
 TEST_F(PropsEntry, AnOrderGoesToThePlatformCoreForTheReportedRole) {
     struct Recorder : KXPropsSDKDelegate {
         void props_order(const std::string& order) override { orders.push_back(order); }

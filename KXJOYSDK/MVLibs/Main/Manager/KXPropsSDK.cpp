@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "KXJOYSDK/MVLibs/Main/Logic/KXMVDataFormat.h"
+#include "KXJOYSDK/MVLibs/Main/Logic/KXMVPropsGiftsViewModel.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXMVCountdown.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXMVTool.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXPopQueue.h"
@@ -144,7 +145,23 @@ void KXPropsSDK::pdq_h5SocialaCallback(const Json& userInfo) {
 
     const auto params = KXMVDataFormat::dictionaryWithJsonString(os::field(userInfo, "payParams"));
     if (!params.is_object()) return os::log("kxsdk: 订单参数无效");
-    // Placing the order waits for the props API client.
+    const auto role = roleModel();
+    if (!role) return;
+    const auto goodId = textOf(params, "goodId");
+    const auto goodName = textOf(params, "goodName");
+    const auto money = textOf(params, "money");
+    // The client is the entry's own: it lives with the process, so the answer always finds it.
+    static const auto viewModel = std::make_shared<KXMVPropsGiftsViewModel>();
+    viewModel->commonChargeWithMenuID(
+        textOf(params, "menuId"), goodId, textOf(params, "remark"), *role,
+        [goodId, goodName, money](const Json& data) {
+            // The platform core's order path is main-thread state.
+            onMain([data, goodId, goodName, money] {
+                sharedInstance().chargeWithOrderID(textOf(data, "order_id"), textOf(data, "remark"), goodId,
+                                                   goodName, money);
+            });
+        },
+        {});
 }
 
 void KXPropsSDK::chargeWithOrderID(const std::string& orderId, const std::string& remark,
