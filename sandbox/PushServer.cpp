@@ -67,7 +67,8 @@ public:
 
     void accept() {
         stream_.async_accept(request_, [self = shared_from_this()](Error error) {
-            if (error) return;
+            // A stop can end the session while its handshake's answer is still on the way.
+            if (error || self->ended_) return;
             self->opened();
             self->read();
         });

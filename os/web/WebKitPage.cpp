@@ -75,6 +75,9 @@ bool engineStarts() {
         // Pages are drawn off screen and read back: no GPU buffers, and no GL driver's threads in
         // the game's process.
         setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 0);
+        // Nothing reads an off-screen page aloud, and the accessibility bridge would hold a bus
+        // connection for the life of the game's process.
+        setenv("NO_AT_BRIDGE", "1", 0);
         if (!gtk_init_check(nullptr, nullptr)) {
             log("kxsdk: the web engine needs a display (X11 or Wayland, or xvfb-run); web pages will "
                 "not load");
