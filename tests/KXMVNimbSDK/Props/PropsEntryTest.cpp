@@ -9,6 +9,12 @@ using namespace testing;
 using os::Json;
 using os::foundation::NotificationCenter;
 
+/// Stands in for the platform core, which takes the props center's orders.
+struct OrderRecorder : KXPropsSDKDelegate {
+    void props_order(const std::string& order) override { orders.push_back(order); }
+    std::vector<std::string> orders;
+};
+
 using PropsEntry = PropsRoadTest;
 using CrashReport = PropsRoadTest;
 
@@ -66,11 +72,7 @@ TEST_F(PropsEntry, AnOrderWithoutUsableParametersIsDropped) {
 }
 
 TEST_F(PropsEntry, AnOrderFromTheGameBecomesAPropsOrderAndThenAPlatformOrder) {
-    struct Recorder : KXPropsSDKDelegate {
-        void props_order(const std::string& order) override { orders.push_back(order); }
-        std::vector<std::string> orders;
-    };
-    const auto recorder = std::make_shared<Recorder>();
+    const auto recorder = std::make_shared<OrderRecorder>();
     reportRole();
     props.setDelegate(recorder);
     const Json params{{"menuId", "7"}, {"goodId", "g-3"}, {"goodName", "月卡"}, {"money", "30"}, {"remark", "r-1"}};
@@ -96,11 +98,7 @@ TEST_F(PropsEntry, AnOrderFromTheGameBecomesAPropsOrderAndThenAPlatformOrder) {
 }
 
 TEST_F(PropsEntry, AnOrderGoesToThePlatformCoreForTheReportedRole) {
-    struct Recorder : KXPropsSDKDelegate {
-        void props_order(const std::string& order) override { orders.push_back(order); }
-        std::vector<std::string> orders;
-    };
-    const auto recorder = std::make_shared<Recorder>();
+    const auto recorder = std::make_shared<OrderRecorder>();
     reportRole();
     props.setDelegate(recorder);
     props.chargeWithOrderID("props-1", "r-9", "g-1", "礼包", "6");
