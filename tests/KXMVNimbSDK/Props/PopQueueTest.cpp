@@ -94,14 +94,14 @@ TEST_F(PopQueue, AQuestionnaireAsksForItsThemeUnlessItIsTheThird) {
     };
     for (const auto& [entry, shown, requests] : cases) {
         server.clearRequests();
-        KXPopQueue::setEntries({entry, "21-1"});
+        KXPopQueue::setEntries({entry, "21-7", entry});
         tool.popLogic();
         settle();
         EXPECT_EQ(shownSoFar(), shown) << entry;
         EXPECT_EQ(count("/question/index"), requests) << entry;
         if (shown.empty()) continue;
         close();
-        EXPECT_THAT(queue(), ElementsAre("21-1")) << "the pop-up removes its own entry";
+        EXPECT_THAT(queue(), ElementsAre("21-7")) << "the pop-up removes its own entries";
     }
 }
 

@@ -37,7 +37,7 @@ TEST_F(PropsEntry, ALogoutEmptiesTheQueueAndClosesWhatIsOpen) {
 
     core.kxmv_logout();
     settle();
-    EXPECT_THAT(onScreen, IsEmpty());
+    EXPECT_THAT(onScreen(), IsEmpty());
     EXPECT_THAT(queue(), IsEmpty());
     EXPECT_THAT(countdowns(), IsEmpty());
     EXPECT_FALSE(props.isStartTimer());

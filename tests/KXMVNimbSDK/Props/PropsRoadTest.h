@@ -3,31 +3,29 @@
 #include "KXJOYSDK/MVLibs/Main/Manager/KXMVCountdown.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXMVTool.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXPopQueue.h"
+#include "KXMVNimbSDK/MVLibs/Main/Logic/KXMVDialogView.h"
 #include "tests/KXMVNimbSDK/Road/RoadTest.h"
 
 namespace kx::test {
 
-/// The props center after a role report, with stand-ins for the pop-ups and pages that the queue opens.
-/// Each stand-in keeps to what its view does with the queue, and records what it was shown.
+/// The props center after a role report, with the real pop-ups of the queue and a stand-in for the
+/// pages that it opens. What the queue shows is noted as "lucky gift", "activity image",
+/// "time-limited offer", "level offer of 2", "questionnaire 1", "service gift of 0",
+/// "appointment m-2" or "page 20".
 class PropsRoadTest : public RoadTest {
 protected:
     using Block = KXMVPopOpeners::Block;
-
-    /// One pop-up or page on screen, as the stand-ins show it: "lucky gift", "activity image",
-    /// "time-limited offer", "level offer", "questionnaire 1", "service gift", "appointment", "page 20".
-    struct Shown {
-        std::string what;
-        Block go;
-        Block close;
-    };
 
     PropsRoadTest();
 
     /// Everything shown since the last call.
     std::vector<std::string> shownSoFar();
-    /// What is shown now and its buttons; throws when nothing is.
-    Shown top() const;
-    /// Presses the front pop-up's button.
+    /// The queue's pop-ups on screen, back to front.
+    std::vector<std::shared_ptr<KXMVDialogView>> onScreen() const;
+    /// The front one; throws when there is none.
+    std::shared_ptr<KXMVDialogView> top() const;
+    /// Taps the front pop-up's close control (the lucky gift's only button), or its "go" button, and
+    /// lets the tap's work run.
     void close();
     void go();
 
@@ -40,11 +38,10 @@ protected:
     bool pagesOpen = true;
     std::vector<int64_t> openedMenus;
     int closedCenters = 0;
-    std::vector<Shown> onScreen;
     KXMVTool& tool = KXMVTool::sharedInstance();
 
 private:
-    bool show(std::string what, Block go, Block close);
+    bool note(bool shown, std::string what);
     std::vector<std::string> shown_;
 };
 

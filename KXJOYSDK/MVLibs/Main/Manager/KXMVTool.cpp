@@ -85,6 +85,7 @@ KXMVTool::KXMVTool() {
         KXPropsContainers::shared().dismissAll(os::ui::Application::shared().isLandscape());
     };
     openers_.removeKxSubviews = [] { KXPropsSDK::sharedInstance().removeKxSubviews(); };
+    plugQueuedPopUps(openers_);
 }
 
 KXMVTool& KXMVTool::sharedInstance() {

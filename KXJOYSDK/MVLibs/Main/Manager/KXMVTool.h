@@ -55,6 +55,9 @@ struct KXMVPopOpeners {
     Block removeKxSubviews;
 };
 
+/// Puts the queued pop-ups and the message badge in their slots.
+void plugQueuedPopUps(KXMVPopOpeners& slots);
+
 /// The boot index, the menu lists of the three centers, the props timers and the pop-up queue.
 /// Main queue only, unless a function says otherwise.
 class KXMVTool {

@@ -49,23 +49,8 @@ bool KXPopQueue::appendOnce(const std::string& entry) {
     return true;
 }
 
-void KXPopQueue::removeFirst(std::string_view entry) {
-    change([&](auto& entries) {
-        if (const auto found = std::ranges::find(entries, entry); found != entries.end())
-            entries.erase(found);
-    });
-}
-
 void KXPopQueue::removeAll(std::string_view entry) {
     change([&](auto& entries) { std::erase(entries, entry); });
-}
-
-void KXPopQueue::removeFirstWithPrefix(std::string_view prefix) {
-    change([&](auto& entries) {
-        const auto found =
-            std::ranges::find_if(entries, [&](const auto& each) { return each.starts_with(prefix); });
-        if (found != entries.end()) entries.erase(found);
-    });
 }
 
 }  // namespace kx

@@ -25,10 +25,7 @@ public:
     static void append(const std::string& entry);
     /// Appends unless the entry is already there; answers whether it did.
     static bool appendOnce(const std::string& entry);
-    static void removeFirst(std::string_view entry);
     static void removeAll(std::string_view entry);
-    /// Removes the first entry, in queue order, that begins with `prefix`.
-    static void removeFirstWithPrefix(std::string_view prefix);
 };
 
 }  // namespace kx

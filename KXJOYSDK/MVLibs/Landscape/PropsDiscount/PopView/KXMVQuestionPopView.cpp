@@ -1,0 +1,82 @@
+#include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/PopView/KXMVQuestionPopView.h"
+
+#include <algorithm>
+
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitBuilders.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitImages.h"
+
+namespace kx {
+
+using namespace os::ui;
+
+namespace {
+
+enum class Part { panel, backBg, closeBtn, titleBg, goBtn, content, content3 };
+
+const kit::TwinLayout<Part> kLayout{
+    kit::Layout<Part>(kit::Canvas::landscape, {{Part::panel, {{0, 0, 550, 248}}},
+                                               {Part::backBg, {{0, 26, 550, 221}}},
+                                               {Part::closeBtn, {{510, 20, 36, 36}}},
+                                               {Part::titleBg, {{322, 0, 180, 37}}},
+                                               {Part::goBtn, {{240, 206, 75, 26}}},
+                                               {Part::content, {{87, 46, 395, 70}}},
+                                               {Part::content3, {{87, 46, 395, 104}}}}),
+    kit::Layout<Part>(kit::Canvas::portrait, {{Part::panel, {{0, 0, 375, 300}}},
+                                              {Part::backBg, {{0, 26, 375, 274}}},
+                                              {Part::closeBtn, {{335, 20, 36, 36}}},
+                                              {Part::titleBg, {{160, 0, 180, 37}}},
+                                              {Part::goBtn, {{150, 230, 75, 26}}},
+                                              {Part::content, {{60, 60, 280, 49}}},
+                                              {Part::content3, {{60, 60, 280, 49}}}}),
+};
+
+std::string gifts(std::string_view name) {
+    return kit::bundlePath(kit::ImageFolder::gifts, name);
+}
+
+}  // namespace
+
+void KXMVQuestionPopView::didCreate() {
+    KXMVPropsPopView::didCreate();
+    addBackBg(kLayout[Part::backBg], gifts("pop_question_bg"));
+    addQueuedCloseButton(kLayout[Part::closeBtn]);
+    titleBg_ = kit::image(*this, kLayout[Part::titleBg]);
+    contentBg_ = add<ImageView>();
+    scrollView_ = add<ScrollView>();
+    toQuestionView_ =
+        addGoButton(kLayout[Part::goBtn], "前往", 14, weakAction(this, &KXMVQuestionPopView::toQuestionViewClick));
+}
+
+KXMVQueuedPopView::Removal KXMVQuestionPopView::firstQuestionnaire() {
+    return [](std::vector<std::string>& queue) {
+        const auto first = std::ranges::find_if(queue, [](const auto& entry) { return entry.starts_with("21-"); });
+        if (first != queue.end()) std::erase(queue, std::string(*first));
+    };
+}
+
+void KXMVQuestionPopView::placeContent(std::string_view image, const kit::Placed& place) {
+    contentBg_->setImageNamed(gifts(image));
+    contentBg_->setFrame(place.frame);
+}
+
+void KXMVQuestionPopView::binData(const KXMVQuestionGiftModel& gift) {
+    if (gift.theme_id == "1" || gift.theme_id == "2")
+        titleBg_->setImageNamed(gifts("pop_questiontitle_bg" + gift.theme_id));
+    placeContent("pop_questioncontent_bg", kLayout[Part::content]);
+    scrollView_->setHidden(false);
+    const double s = kit::scaleOf(kit::Canvas::current);
+    scrollView_->setFrame({contentBg_->left(), contentBg_->bottom() + 20 * s, contentBg_->width(), 65 * s});
+    fillRow(*scrollView_, gift.list, false, 0);
+}
+
+void KXMVQuestionPopView::binData3() {
+    titleBg_->setImageNamed(gifts("pop_questiontitle_bg3"));
+    placeContent("pop_questioncontent_bg3", kLayout[Part::content3]);
+    scrollView_->setHidden(true);
+}
+
+void KXMVQuestionPopView::show() {
+    showCentred(kLayout.at(Part::panel).frame.size());
+}
+
+}  // namespace kx
