@@ -1,3 +1,4 @@
+#include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/PopView/KXMVLuckyGiftView.h"
 #include "os/foundation/UserDefaults.h"
 #include "tests/KXMVNimbSDK/Props/PropsRoadTest.h"
 
@@ -36,13 +37,61 @@ TEST_F(PopQueue, EachPopUpThatClosesServesTheQueueASecondLater) {
         close();
     }
 
-    // The activity image is the one that does not serve the queue again.
+    // The activity image is the one that does not serve the queue again; it reports itself seen.
+    server.clearRequests();
     KXPopQueue::setEntries({"1_1"});
     tool.popLogic();
     close();
     KXPopQueue::append("22");
     advance(5s);
     EXPECT_THAT(shownSoFar(), ElementsAre("activity image"));
+    EXPECT_THAT(requestedPaths(), Contains(StartsWith("/api/v1/menu/imgUrl/findActiveTime/" + setting("game_id") + "/")));
+}
+
+TEST_F(PopQueue, TheBannerClosesItselfAndTheQueueIsServedASecondLater) {
+    reportRole();
+    KXPopQueue::setEntries({"2", "1_1"});
+    tool.popLogic();
+    settle();
+    EXPECT_THAT(shownSoFar(), ElementsAre("time-limited offer"));
+    EXPECT_TRUE(shows("5秒后关闭"));
+    advance(4s);
+    EXPECT_TRUE(shows("1秒后关闭"));
+    advance(1s);
+    EXPECT_THAT(onScreen(), IsEmpty());
+    EXPECT_THAT(queue(), ElementsAre("1_1"));
+    EXPECT_EQ(tool.isopen(), "0");
+    advance(999ms);
+    EXPECT_THAT(shownSoFar(), IsEmpty());
+    advance(1ms);
+    EXPECT_THAT(shownSoFar(), ElementsAre("activity image"));
+}
+
+TEST_F(PopQueue, AGoFromTheBannerLeavesTheQueueToThePage) {
+    reportRole();
+    KXPopQueue::setEntries({"2", "1_1"});
+    tool.popLogic();
+    advance(2s);
+    go();
+    EXPECT_THAT(shownSoFar(), ElementsAre("time-limited offer", "page 2"));
+    EXPECT_EQ(closedCenters, 1);
+    EXPECT_THAT(queue(), ElementsAre("1_1"));
+    advance(10s);
+    EXPECT_EQ(tool.isopen(), "1");
+    EXPECT_THAT(shownSoFar(), IsEmpty());
+}
+
+TEST_F(PopQueue, ADoubleTapOnTheLuckyGiftClaimsOnce) {
+    reportRole();
+    KXPopQueue::setEntries({"1"});
+    tool.popLogic();
+    const auto gift = std::dynamic_pointer_cast<KXMVLuckyGiftView>(top());
+    ASSERT_TRUE(gift);
+    os::ui::driver::tap(gift->getBtn());
+    os::ui::driver::tap(gift->getBtn());
+    settle();
+    EXPECT_EQ(count("/boot/luck"), 1u);
+    EXPECT_THAT(onScreen(), IsEmpty());
 }
 
 TEST_F(PopQueue, TheLevelOfferComesWithARoleReportInItsRange) {

@@ -1,3 +1,4 @@
+#include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/PopView/KXMVMessageNoticeView.h"
 #include "KXJOYSDK/MVLibs/Main/Push/KXMVSocketMachine.h"
 #include "tests/KXMVNimbSDK/Props/PropsRoadTest.h"
 
@@ -170,6 +171,37 @@ TEST_F(PushMessages, TenRoleReportsStillHandleAMessageOnce) {
     push(pushed("10001", {{"haveMessageRemind", "1"}}));
     push(pushed("10001", {{"haveMessageRemind", "0"}}));
     EXPECT_EQ(badges, 1);
+}
+
+TEST_F(PushMessages, AMinuteOfRemindersKeepsOneBadgeWithOnePulse) {
+    // The push server itself, which answers every heartbeat with a reminder.
+    configure({{"push_server_url", server.pushServerUrl()}});
+    PropsRoadTest::reportRole();
+    const auto reminders = [&] {
+        return std::ranges::count_if(received, [](const Json& message) {
+            return os::textOf(os::field(message, "data"), "haveMessageRemind") == "1";
+        });
+    };
+    for (int beat = 1; beat <= 10; ++beat) {
+        advance(6s);
+        ASSERT_TRUE(os::runloop::runUntil([&] { return reminders() >= beat; })) << beat;
+    }
+    advance(1s);
+    auto& badge = KXMVMessageNoticeView::sharedInstance();
+    EXPECT_EQ(badge.superview(), os::ui::Application::shared().keyWindow().get());
+    EXPECT_EQ(badge.countLabel()->text(), "1");
+    EXPECT_EQ(badge.userInfo().superrole_id, core.roleModel()->superrole_id);
+    double smallest = 1;
+    for (int step = 0; step < 12; ++step) {
+        clock.advance(50ms);
+        smallest = std::min(smallest, badge.presentation().transform.a);
+    }
+    EXPECT_NEAR(smallest, 0.8, 0.02);
+
+    // Neither the logout nor the queue takes it away.
+    core.kxmv_logout();
+    advance(1s);
+    EXPECT_TRUE(badge.superview());
 }
 
 TEST_F(PushMessages, TextsOfTheWrongShapeAreIgnored) {
