@@ -29,6 +29,7 @@ void announce(const char* step) {
 void Tour::run() {
     startUp();
     logIn();
+    meetThePropsPopUps();
     payThroughTheChannel();
     if (server_) payThroughTheWebSheet();
     payOnTheTestPlatform();

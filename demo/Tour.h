@@ -23,6 +23,7 @@ public:
 private:
     void startUp();
     void logIn();
+    void meetThePropsPopUps();
     void payThroughTheChannel();
     void payThroughTheWebSheet();
     void payOnTheTestPlatform();
