@@ -205,8 +205,26 @@ Response dayGift(const Request& request, Json& state) {
 
 // Draws
 
-/// `count` rows of the prizes, taken in turn.
+/// The next draw that a test scripted in "props_draws" for the menu: a list whose entries name a prize by
+/// its index, or as {"item": index, "amount": n} with an amount of its own. An empty list wins nothing.
+std::optional<Json> scriptedDraw(Json& state, const std::string& menuId, const Json& items) {
+    auto& script = state["props_draws"][menuId];
+    if (!script.is_array() || script.empty()) return std::nullopt;
+    auto rows = Json::array();
+    for (const auto& entry : script.front()) {
+        const auto index = static_cast<size_t>(os::integerOf(entry.is_object() ? os::field(entry, "item") : entry));
+        if (!items.is_array() || index >= items.size()) continue;
+        auto row = items[index];
+        if (entry.is_object() && entry.contains("amount")) row["amount"] = entry["amount"];
+        rows.push_back(std::move(row));
+    }
+    script.erase(script.begin());
+    return rows;
+}
+
+/// `count` rows of the prizes, taken in turn, unless a test scripted the draw.
 Json prizes(Json& state, const std::string& menuId, const Json& items, int64_t count) {
+    if (auto scripted = scriptedDraw(state, menuId, items)) return std::move(*scripted);
     auto rows = Json::array();
     if (!items.is_array() || items.empty()) return rows;
     auto& made = state["props_claims"]["draws"][menuId];
