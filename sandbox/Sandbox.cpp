@@ -12,17 +12,34 @@ namespace sandbox {
 namespace {
 
 // The ports are only known once they are open, so fixtures name the origins by placeholders.
+os::Json loadFixture(const std::filesystem::path& file, std::string_view origin, std::string_view paymentOrigin,
+                     std::string_view pushUrl) {
+    auto text = os::text::replaceAll(os::files::read(file).value_or(""), "${sandbox}", origin);
+    text = os::text::replaceAll(text, "${push}", pushUrl);
+    auto value = os::parseJson(os::text::replaceAll(text, "${payment}", paymentOrigin));
+    if (value.is_null()) throw std::runtime_error(file.string() + " is not JSON");
+    return value;
+}
+
+/// "NAME.json" is the state's member NAME; "NAME/KEY.json" its member KEY, for state that is kept a file
+/// per entry.
 os::Json loadFixtures(const std::filesystem::path& folder, std::string_view origin,
                       std::string_view paymentOrigin, std::string_view pushUrl) {
     auto state = os::Json::object();
+    std::vector<std::filesystem::path> folders;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const auto& file = entry.path();
+        if (entry.is_directory()) folders.push_back(file);
         if (file.extension() != ".json") continue;
-        auto text = os::text::replaceAll(os::files::read(file).value_or(""), "${sandbox}", origin);
-        text = os::text::replaceAll(text, "${push}", pushUrl);
-        auto value = os::parseJson(os::text::replaceAll(text, "${payment}", paymentOrigin));
-        if (value.is_null()) throw std::runtime_error(file.string() + " is not JSON");
-        state[file.stem().string()] = std::move(value);
+        state[file.stem().string()] = loadFixture(file, origin, paymentOrigin, pushUrl);
+    }
+    for (const auto& subfolder : folders) {
+        auto& member = state[subfolder.filename().string()];
+        if (!member.is_object()) member = os::Json::object();
+        for (const auto& entry : std::filesystem::directory_iterator(subfolder)) {
+            if (entry.path().extension() != ".json") continue;
+            member[entry.path().stem().string()] = loadFixture(entry.path(), origin, paymentOrigin, pushUrl);
+        }
     }
     if (!state.contains("settings")) throw std::runtime_error(folder.string() + " has no settings.json");
     return state;

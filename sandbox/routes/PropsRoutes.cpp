@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "os/dispatch/Clock.h"
 #include "os/foundation/Text.h"
 #include "sandbox/routes/Route.h"
 
@@ -106,8 +107,9 @@ bool isGranted(Json& state, const std::string& kind, const std::string& key) {
     return claims(state, kind).contains(key);
 }
 
+/// The daily gift comes again on the next day (UTC) of the sandbox's clock.
 std::string dayGiftKey(const std::string& roleId, const std::string& menuId) {
-    return roleId + "|" + menuId;
+    return roleId + "|" + menuId + "|" + std::to_string(os::dispatch::unixTime() / 86400);
 }
 
 Json* menuInfo(Json& state, const std::string& menuId) {

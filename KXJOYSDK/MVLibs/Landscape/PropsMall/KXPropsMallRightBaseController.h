@@ -1,0 +1,15 @@
+#pragma once
+
+#include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMallPageHost.h"
+#include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXPropsRightBaseCell.h"
+
+namespace kx {
+
+/// The landscape mall's page host, at the right of the menu. Its pages derive from
+/// KXPropsRightBaseCell and are listed by menu number in its .cpp, one row each.
+class KXPropsMallRightBaseController : public KXMallPageHost {
+public:
+    KXPropsMallRightBaseController();
+};
+
+}  // namespace kx

@@ -1,0 +1,40 @@
+#include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXPropsRightBaseCell.h"
+
+namespace kx {
+
+using os::ui::Color;
+using os::ui::TextAlignment;
+
+namespace {
+
+enum class Part { dayGiftUnclaimed, dayGiftClaimed, topTip, content, noset };
+
+const kit::Layout<Part> kLayout(kit::Canvas::landscape,
+                                {{Part::dayGiftUnclaimed, {{456, 305, 52, 55}}},
+                                 {Part::dayGiftClaimed, {{440, 305, 68, 55}}},
+                                 {Part::topTip,
+                                  {{15, 48, 150, 25},
+                                   {.fontName = KXMallPageCell::kFont,
+                                    .fontSize = 8,
+                                    .textColor = Color::rgb(218, 214, 211),
+                                    .alignment = TextAlignment::Left,
+                                    .lines = 0}}},
+                                 {Part::content, {{10, 85, 445, 245}}},
+                                 {Part::noset, {{120, 180, 480, 46}, KXMallPageCell::kNosetStyle}}});
+
+}  // namespace
+
+void KXPropsRightBaseCell::didCreate() {
+    KXMallPageCell::didCreate();
+    auto& content = *contentView();
+    addDayGiftImage(content);
+    topTipLabel_ = kit::label(content, kLayout[Part::topTip]);
+    cellContentImage_ = kit::image(content, kLayout[Part::content]);
+    addNosetLabel(content, kLayout[Part::noset]);
+}
+
+kit::Placed KXPropsRightBaseCell::dayGiftPlace(bool claimed) const {
+    return kLayout[claimed ? Part::dayGiftClaimed : Part::dayGiftUnclaimed];
+}
+
+}  // namespace kx

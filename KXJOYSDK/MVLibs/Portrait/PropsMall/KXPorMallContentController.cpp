@@ -1,0 +1,39 @@
+#include "KXJOYSDK/MVLibs/Portrait/PropsMall/KXPorMallContentController.h"
+
+// Each page's header goes below its number, and its row below the same number in the table, so that
+// pages added apart never touch.
+// 11
+
+// 12
+
+// 13
+
+// 14
+
+// 15
+
+namespace kx {
+namespace {
+
+// One row per page, `{11, KXMallPageHost::page<KXPorResourceCabinetCell>()},`; a number without one shows
+// the empty base page.
+const KXMallPageHost::PageTable kPages{KXMallPageHost::page<KXPorContentMallCell>(),
+                                       {
+                                           // 11
+
+                                           // 12
+
+                                           // 13
+
+                                           // 14
+
+                                           // 15
+
+                                       }};
+
+}  // namespace
+
+KXPorMallContentController::KXPorMallContentController()
+    : KXMallPageHost(kPages, kit::Canvas::portrait, 440) {}
+
+}  // namespace kx
