@@ -51,9 +51,7 @@ std::vector<Items> KXMVKefuCenterPopView::itemsOf(const os::Json& giftItems) {
 
 void KXMVKefuCenterPopView::binData(const os::Json& giftItems) {
     contentBg_->setFrame(kLayout[Part::content].frame);
-    const double s = kit::scaleOf(kit::Canvas::current);
-    scrollView_->setFrame({contentBg_->left(), contentBg_->bottom() + 20 * s, contentBg_->width(), 65 * s});
-    fillRow(*scrollView_, itemsOf(giftItems), false, 0);
+    fillRowBelow(*contentBg_, *scrollView_, itemsOf(giftItems));
 }
 
 void KXMVKefuCenterPopView::show() {

@@ -64,9 +64,7 @@ void KXMVQuestionPopView::binData(const KXMVQuestionGiftModel& gift) {
         titleBg_->setImageNamed(gifts("pop_questiontitle_bg" + gift.theme_id));
     placeContent("pop_questioncontent_bg", kLayout[Part::content]);
     scrollView_->setHidden(false);
-    const double s = kit::scaleOf(kit::Canvas::current);
-    scrollView_->setFrame({contentBg_->left(), contentBg_->bottom() + 20 * s, contentBg_->width(), 65 * s});
-    fillRow(*scrollView_, gift.list, false, 0);
+    fillRowBelow(*contentBg_, *scrollView_, gift.list);
 }
 
 void KXMVQuestionPopView::binData3() {

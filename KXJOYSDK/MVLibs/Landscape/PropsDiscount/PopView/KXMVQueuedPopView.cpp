@@ -82,4 +82,10 @@ void KXMVQueuedPopView::fillRow(ScrollView& row, const std::vector<Items>& items
     row.setContentOffset({fromRight ? std::max(0.0, contentWidth - row.width()) : 0, 0});
 }
 
+void KXMVQueuedPopView::fillRowBelow(const View& content, ScrollView& row, const std::vector<Items>& items) {
+    const double s = kit::scaleOf(kit::Canvas::current);
+    row.setFrame({content.left(), content.bottom() + 20 * s, content.width(), kTile.height * s});
+    fillRow(row, items, false, 0);
+}
+
 }  // namespace kx

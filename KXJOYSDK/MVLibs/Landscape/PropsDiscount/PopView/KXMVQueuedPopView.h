@@ -41,6 +41,8 @@ protected:
     /// first at the right end. A right-aligned row that is wider than its view starts scrolled to its end.
     static void fillRow(os::ui::ScrollView& row, const std::vector<Items>& items, bool fromRight,
                         double contentHeight);
+    /// An invitation's row: 20 units below its content image, as wide, from the left edge.
+    static void fillRowBelow(const os::ui::View& content, os::ui::ScrollView& row, const std::vector<Items>& items);
 
     Block popBlock_;
 };
