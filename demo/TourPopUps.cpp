@@ -39,7 +39,9 @@ void Tour::meetThePropsPopUps() {
     awaitShown<kx::KXMVLimitTimePopView>("the time-limited offer");
     picture("time-limited-offer");
     pause(5s);
-    if (driver::find<kx::KXMVLimitTimePopView>()) throw std::runtime_error("the time-limited offer did not close itself");
+    // On the real clock its last second may end a moment after the pause.
+    if (!os::runloop::runUntil([] { return !driver::find<kx::KXMVLimitTimePopView>(); }, 2s))
+        throw std::runtime_error("the time-limited offer did not close itself");
 
     // The push server answers every heartbeat with a message reminder.
     if (!server_) return;
