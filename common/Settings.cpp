@@ -56,6 +56,10 @@ std::string wechatH5Url() {
     return baseAddress("wechat_h5_url");
 }
 
+std::string h5ShopUrl() {
+    return baseAddress("h5_shop_url");
+}
+
 std::string pushServerUrl() {
     if (auto address = text("push_server_url"); !os::isBlank(address)) return address;
     const auto host = required("push_server_host");

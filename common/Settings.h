@@ -18,6 +18,7 @@ std::string sdkServerUrl();    ///< "sdk_server_url"
 std::string gameServerUrl();   ///< "game_server_url"
 std::string privacySiteUrl();  ///< "privacy_site_url"
 std::string wechatH5Url();     ///< "wechat_h5_url"
+std::string h5ShopUrl();       ///< "h5_shop_url": the H5 shop's site
 /// The server of the comeback privileges and the user id that it is asked for.
 std::string comebackServerUrl();  ///< "comeback_server_url"
 std::string comebackUserId();     ///< "comeback_user_id"

@@ -11,8 +11,8 @@ namespace {
 const std::vector<Route>& allRoutes() {
     static const auto& routes = *[] {
         auto* all = new std::vector<Route>;
-        for (const auto table :
-             {sdkServerRoutes, gameServerRoutes, paymentRoutes, siteRoutes, bootRoutes, propsRoutes})
+        for (const auto table : {sdkServerRoutes, gameServerRoutes, paymentRoutes, siteRoutes, bootRoutes,
+                                 propsRoutes, h5ShopRoutes})
             std::ranges::move(table(), std::back_inserter(*all));
         return all;
     }();

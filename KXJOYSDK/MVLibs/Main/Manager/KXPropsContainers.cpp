@@ -1,6 +1,7 @@
 #include "KXJOYSDK/MVLibs/Main/Manager/KXPropsContainers.h"
 
 #include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/PopView/KXMVNoSetPopView.h"
+#include "KXJOYSDK/MVLibs/Main/Manager/KXH5Entity.h"
 #include "os/ui/Application.h"
 #include "os/ui/ViewController.h"
 
@@ -12,6 +13,9 @@ KXPropsContainers::KXPropsContainers() {
         for (const auto& former : os::ui::Application::shared().delegateWindow()->subviewsOfType<KXMVNoSetPopView>())
             former->dissmiss();
         os::ui::make<KXMVNoSetPopView>()->show();
+    };
+    h5Shop = [](std::shared_ptr<const KXJSuperRoleModel> role, std::string index, std::function<void()> closed) {
+        KXH5Entity::sharedInstance().openSuperMallWithUserInfo(std::move(role), std::move(index), std::move(closed));
     };
 }
 

@@ -5,6 +5,7 @@
 
 #include "KXJOYSDK/MVLibs/Main/Logic/KXMVDataFormat.h"
 #include "KXJOYSDK/MVLibs/Main/Logic/KXMVPropsGiftsViewModel.h"
+#include "KXJOYSDK/MVLibs/Main/Manager/KXH5Entity.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXMVCountdown.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXMVTool.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXPopQueue.h"
@@ -124,6 +125,7 @@ void KXPropsSDK::props_logout() {
         KXPopQueue::clear();
     });
     NotificationCenter::defaultCenter().post(KXPROPSLOGOUTNotification, {{"islogout", "1"}});
+    KXH5Entity::sharedInstance().closeKXH5();
 }
 
 void KXPropsSDK::removeTimeKey() {
