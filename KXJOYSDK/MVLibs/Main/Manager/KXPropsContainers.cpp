@@ -2,6 +2,7 @@
 
 #include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/PopView/KXMVNoSetPopView.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXH5Entity.h"
+#include "KXJOYSDK/MVLibs/Main/Manager/KXMVPopupEnterView.h"
 #include "os/ui/Application.h"
 #include "os/ui/ViewController.h"
 
@@ -14,8 +15,11 @@ KXPropsContainers::KXPropsContainers() {
             former->dissmiss();
         os::ui::make<KXMVNoSetPopView>()->show();
     };
-    h5Shop = [](std::shared_ptr<const KXJSuperRoleModel> role, std::string index, std::function<void()> closed) {
-        KXH5Entity::sharedInstance().openSuperMallWithUserInfo(std::move(role), std::move(index), std::move(closed));
+    entranceBar = [] { os::ui::make<KXMVPopupEnterView>()->show(); };
+    h5Shop = [](std::shared_ptr<const KXJSuperRoleModel> role, std::string index,
+                std::function<void()> closed) {
+        KXH5Entity::sharedInstance().openSuperMallWithUserInfo(std::move(role), std::move(index),
+                                                               std::move(closed));
     };
 }
 
