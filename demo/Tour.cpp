@@ -33,6 +33,7 @@ void Tour::run() {
     payThroughTheChannel();
     if (server_) payThroughTheWebSheet();
     payOnTheTestPlatform();
+    shopInTheH5Shop();
 
     announce("Log out");
     game_->logOut();

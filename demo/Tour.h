@@ -27,11 +27,14 @@ private:
     void payThroughTheChannel();
     void payThroughTheWebSheet();
     void payOnTheTestPlatform();
+    void shopInTheH5Shop();
 
     void pause(os::dispatch::Seconds duration);
     void picture(const std::string& name);
     void tap(const os::ui::ViewPtr& view, const std::string& what);
     void tap(const std::string& text);
+    /// Taps the element with that id in the H5 shop's page.
+    void tapInThePage(const std::string& id, const std::string& what);
     void expect(const std::string& callback);
 
     const std::filesystem::path pictures_;
