@@ -270,7 +270,10 @@ TEST_F(H5Shop, ALogoutClosesTheShopAndFreesItsOpener) {
 
 TEST_F(H5Shop, WithoutTheSitesAddressNothingOpensAndTheLogSaysWhy) {
     configure({{"h5_shop_url", nullptr}});
-    open();
+    std::optional<bool> opened;
+    props.openMenuid(15, [&](bool shown) { opened = shown; });
+    settle();
+    EXPECT_EQ(opened, false) << "the pop-up queue must not wait for it";
     EXPECT_FALSE(covers());
     EXPECT_THAT(takeIsOpen(), IsEmpty());
     EXPECT_THAT(logLines(), Contains(HasSubstr("h5_shop_url")));

@@ -87,7 +87,8 @@ bool KXPropsSDK::props_openH5PropsShopForMenuid(int64_t menu, Opened opened) {
         }
         isOpenGiftProps_.set = true;
         containers().h5Shop(roleModel(), index, [this] { onMain([this] { isOpenGiftProps_.set = false; }); });
-        opened(true);
+        // A shop that could not open has closed already.
+        opened(isOpenGiftProps_.set);
     });
     return true;
 }
