@@ -144,6 +144,29 @@ TEST_F(SandboxRoutesTest, AnEncryptedRouteTakesOnlyWhatDecryptsToAnObject) {
     for (const auto& body : bodies) EXPECT_EQ(send(body).at("msg"), "解密失败") << body;
 }
 
+TEST_F(SandboxRoutesTest, TheH5ShopsPageListsItsGoodsAndItsServerReadsTheUserInfo) {
+    server.patchFixture("h5_shop", {{"goods", {{{"goodId", "g-1"}, {"goodName", "</script><b>礼包"}}}}});
+    const auto page = fetch(server.url("/super-mall?ostype=1")).body;
+    EXPECT_THAT(page, HasSubstr("<body class=\"landscape\">"));
+    EXPECT_THAT(page, HasSubstr(R"("goodId":"g-1")"));
+    EXPECT_THAT(page, testing::Not(HasSubstr("</script><b>"))) << "a good's name cannot end the script";
+    EXPECT_THAT(fetch(server.url("/super-mall?ostype=2")).body, HasSubstr("<body class=\"portrait\">"));
+    EXPECT_EQ(get("/super-mall").at("msg"), "缺少参数 ostype");
+
+    const auto readUser = [&](const Json& info) {
+        const auto plain = os::jsonText(info, os::JsonLayout::indented);
+        const auto cipher = os::security::tripleDesEncrypt(plain, setting("des_key"), setting("des_iv"));
+        return os::parseJson(
+            post(server.url("/super-mall/user"), "application/json", os::security::base64Encode(*cipher))
+                .body);
+    };
+    const Json user = {{"gameId", "1001"}, {"userId", "100001"}, {"roleId", "r-1"}, {"roleName", "云"}};
+    EXPECT_EQ(readUser(user).at("data"), Json({{"userId", "100001"}, {"roleId", "r-1"}, {"roleName", "云"}}));
+    auto otherGame = user;
+    otherGame["gameId"] = "9";
+    EXPECT_EQ(readUser(otherGame).at("msg"), "游戏不存在");
+}
+
 TEST_F(SandboxRoutesTest, AnOrderIsUnpaidUntilItIsSetPaid) {
     const auto placed = submit("/order/index", order()).at("data");
     EXPECT_EQ(placed.at("extend_status"), "0");
