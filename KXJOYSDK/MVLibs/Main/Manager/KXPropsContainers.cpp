@@ -1,8 +1,10 @@
 #include "KXJOYSDK/MVLibs/Main/Manager/KXPropsContainers.h"
 
 #include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/PopView/KXMVNoSetPopView.h"
+#include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMVPropsMallView.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXH5Entity.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXMVPopupEnterView.h"
+#include "KXJOYSDK/MVLibs/Portrait/PropsMall/KXPorPropsMallView.h"
 #include "os/ui/Application.h"
 #include "os/ui/ViewController.h"
 
@@ -21,6 +23,8 @@ KXPropsContainers::KXPropsContainers() {
         KXH5Entity::sharedInstance().openSuperMallWithUserInfo(std::move(role), std::move(index),
                                                                std::move(closed));
     };
+    plug<KXMVPropsMallView>("2", true);
+    plug<KXPorPropsMallView>("2", false);
 }
 
 KXPropsContainers& KXPropsContainers::shared() {

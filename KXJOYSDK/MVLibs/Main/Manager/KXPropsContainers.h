@@ -90,10 +90,10 @@ private:
             view->setPropsCloseBlock(opening.closed);
         else
             view->setCloseBlock([closed = opening.closed] { closed(0); });
-        if (opening.subIndex)
-            view->showWithIndex(opening.index, *opening.subIndex);
-        else
-            view->showWithIndex(opening.index);
+        if constexpr (requires { view->showWithIndex(opening.index, *opening.subIndex); }) {
+            if (opening.subIndex) return view->showWithIndex(opening.index, *opening.subIndex);
+        }
+        view->showWithIndex(opening.index);
     }
 
     std::map<std::pair<std::string, bool>, Slot> slots_;

@@ -1,0 +1,65 @@
+#include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMVPropsMallView.h"
+
+namespace kx {
+
+using namespace os::ui;
+
+namespace {
+
+enum class Part { decoration, menu, pages, close, version };
+
+const kit::Layout<Part> kLayout(
+    kit::Canvas::landscape,
+    {{Part::decoration, {{48, 215, 190, 160}, {.backgroundImage = "KXJOYSDK.bundle/mall/image_sash"}}},
+     {Part::menu, {{28, 66, 75, 260}}},
+     {Part::pages, {{105, 0, 562, 375}}},
+     {Part::close, {{539, 30, 60, 60}, {.backgroundImage = "KXJOYSDK.bundle/mall/main_close"}}},
+     // x from the left, y from the bottom
+     {Part::version, {{10, 15, 60, 15}}}});
+
+constexpr double kAspect = 667.0 / 375.0;
+
+}  // namespace
+
+void KXMVPropsMallView::didCreate() {
+    KXTwin::didCreate();
+    backBgView_ = kit::image(*this, {bounds(), {}}, image("bgcon_supermall"));
+    backBgView_->setUserInteractionEnabled(true);
+    kit::image(*backBgView_, kLayout[Part::decoration]);
+    const auto& table = menu().view();
+    table->setFrame(kLayout[Part::menu].frame);
+    backBgView_->addSubview(table);
+    const auto& pages = rightDataVC().view();
+    pages->setFrame(kLayout[Part::pages].frame);
+    backBgView_->addSubview(pages);
+    closeButton_ = kit::button(*backBgView_, kLayout[Part::close]);
+    closeButton_->addAction(weakAction(this, &KXMVPropsMallView::closeClick));
+}
+
+os::Rect KXMVPropsMallView::panelFrame(os::Size screen) const {
+    const double W = screen.width, H = screen.height;
+    if (W / H > 1.7) return {(W - H * kAspect) / 2, 0, H * kAspect, H};
+    return {0, (H - W / kAspect) / 2, W, W / kAspect};
+}
+
+std::shared_ptr<KXMallMenu> KXMVPropsMallView::makeMenu() {
+    return make<KXMVPropsMenuController>();
+}
+
+std::shared_ptr<KXMallPageHost> KXMVPropsMallView::makeHost() {
+    return make<KXPropsMallRightBaseController>();
+}
+
+void KXMVPropsMallView::bindLook(const std::string& menu, const MDict&) {
+    backBgView_->setImage(kit::bundleImage(imageFolder(), menu == "14"   ? "bgcon_sponsovipr"
+                                                          : menu == "15" ? "bgcon_bugturnable"
+                                                                         : "bgcon_supermall"));
+}
+
+void KXMVPropsMallView::placeVersion(Label& label) const {
+    const auto place = kLayout[Part::version].frame;
+    label.setFrame({place.x, height() - place.y, place.width, place.height});
+    label.setTextAlignment(TextAlignment::Left);
+}
+
+}  // namespace kx

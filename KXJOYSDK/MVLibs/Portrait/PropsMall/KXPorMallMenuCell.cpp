@@ -1,0 +1,70 @@
+#include "KXJOYSDK/MVLibs/Portrait/PropsMall/KXPorMallMenuCell.h"
+
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitBuilders.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitImages.h"
+
+namespace kx {
+
+using os::ui::Color;
+using os::ui::TextAlignment;
+
+namespace {
+
+enum class Part { bgImage, menuLabel, hintImage };
+
+constexpr kit::Style kCaption{.fontName = "FZCuYuan-M03S",
+                              .fontSize = 18,
+                              .textColor = Color::rgb(113, 51, 39),
+                              .alignment = TextAlignment::Center};
+constexpr kit::Style kSelected{
+    .fontName = "FZCuYuan-M03S", .fontSize = 19, .textColor = Color::rgb(155, 66, 17)};
+constexpr kit::Style kUnselected{
+    .fontName = "FZCuYuan-M03S", .fontSize = 17, .textColor = Color::rgb(113, 51, 39)};
+
+const kit::Layout<Part> kLayout(
+    kit::Canvas::portrait,
+    {{Part::bgImage,
+      {{0, 0, 96, 41}, {.backgroundImage = "KXJOYSDK.bundle/portrait/pagemall_menu_selected"}}},
+     {Part::menuLabel, {{0, 0, 96, 38}, kCaption}},
+     {Part::hintImage, {{86, 5, 10, 10}, {.backgroundImage = "KXJOYSDK.bundle/gifts/menu_hint"}}}});
+
+double scale() {
+    return kit::scaleOf(kLayout.canvas());
+}
+
+/// The unselected caption's frame: 2 units lower, scaled once more.
+os::Rect loweredCaption() {
+    auto frame = kLayout[Part::menuLabel].frame;
+    frame.y = 2 * scale() * scale();
+    return frame;
+}
+
+}  // namespace
+
+void KXPorMallMenuCell::didCreate() {
+    CollectionViewCell::didCreate();
+    auto& content = *contentView();
+    bgImage_ = kit::image(content, kLayout[Part::bgImage]);
+    menuLabel_ = kit::label(content, kLayout[Part::menuLabel]);
+    menuLabel_->setFrame(loweredCaption());
+    hintImage_ = kit::image(content, kLayout[Part::hintImage]);
+    hintImage_->setHidden(true);
+}
+
+void KXPorMallMenuCell::bindDta(const KXMVMenuItem& item, os::ui::IndexPath) {
+    itemCell_ = item;
+    menuLabel_->setText(item.menu_name);
+    if (const auto dot = redDotOf(listArray_, item.menu_id)) hintImage_->setHidden(!*dot);
+}
+
+void KXPorMallMenuCell::setSelected(bool selected) {
+    CollectionViewCell::setSelected(selected);
+    const auto& style = selected ? kSelected : kUnselected;
+    bgImage_->setImage(kit::bundleImage(kit::ImageFolder::portrait,
+                                        selected ? "pagemall_menu_selected" : "pagemall_menu_unselected"));
+    menuLabel_->setTextColor(*style.textColor);
+    menuLabel_->setFont(*style.font(scale()));
+    menuLabel_->setFrame(selected ? kLayout[Part::menuLabel].frame : loweredCaption());
+}
+
+}  // namespace kx
