@@ -26,12 +26,15 @@ os::Json signedRoleReport() {
 }
 
 template <class Layer>
-bool postThroughLayer(const std::string& url, const os::Json& fields) {
-    const auto accepted = std::make_shared<std::promise<bool>>();
-    auto result = accepted->get_future();
+bench::Outcome postThroughLayer(const std::string& url, const os::Json& fields) {
+    const auto answered = std::make_shared<std::promise<bench::Outcome>>();
+    auto result = answered->get_future();
     Layer::PostWithURL(
-        url, fields, [accepted](const auto& answer) { accepted->set_value(kx::isAccepted(answer)); },
-        [accepted](const auto&) { accepted->set_value(false); });
+        url, fields,
+        [answered](const auto& answer) {
+            answered->set_value({kx::isAccepted(answer), bench::Clock::now()});
+        },
+        [answered](const auto&) { answered->set_value(false); });
     return result.get();
 }
 

@@ -55,25 +55,24 @@ SandboxApp::SandboxApp() {
                                os::foundation::serializePropertyList(server.clientSettings()));
 }
 
-void SandboxApp::compareWithPlainCurl(benchmark::State& state, const std::function<bool()>& operation,
+void SandboxApp::compareWithPlainCurl(benchmark::State& state, const std::function<Outcome()>& operation,
                                       const std::function<void()>& prepare) {
-    if (!operation()) return state.SkipWithError("the sandbox refused the request");
+    if (!operation().succeeded) return state.SkipWithError("the sandbox refused the request");
     const auto sample = server.requests().back();
     server.setRecording(false);
     PlainPost plain(server.url(sample.target), sample.body);
     for (const auto& [name, value] : sample.headers) plain.addHeader(name + ": " + value);
 
-    using Clock = std::chrono::steady_clock;
     std::chrono::duration<double, std::micro> sdkTime{}, plainTime{};
     for (auto _ : state) {
         prepare();
         const auto start = Clock::now();
-        const bool succeeded = operation();
+        const auto outcome = operation();
         const auto between = Clock::now();
         const auto& answer = plain.perform();
         plainTime += Clock::now() - between;
-        sdkTime += between - start;
-        if (!succeeded || !kx::isAccepted(os::parseJson(answer))) {
+        sdkTime += outcome.answered.value_or(between) - start;
+        if (!outcome.succeeded || !kx::isAccepted(os::parseJson(answer))) {
             return state.SkipWithError("a request failed");
         }
     }

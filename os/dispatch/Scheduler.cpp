@@ -40,7 +40,7 @@ Scheduler::Id Scheduler::schedule(Time due, Time interval, Task fire) {
     const auto id = ++lastId_;
     const auto entry = entries_.emplace(std::pair(due, id), Entry{interval, std::move(fire)}).first;
     dueById_[id] = due;
-    if (entry == entries_.begin() && !manualTime_) changed_.notify_one();
+    if (entry == entries_.begin() && !manualTime_ && due < watcherWakes_) changed_.notify_one();
 
     // No delay means "as soon as the queue gets to it", also while the manual clock stands still.
     if (const auto time = currentTime(); due <= time) {
@@ -84,13 +84,15 @@ void Scheduler::watchSteadyClock() {
     std::unique_lock lock(mutex_);
     for (;;) {
         if (manualTime_ || entries_.empty()) {
+            watcherWakes_ = Time::max();
             changed_.wait(lock);
         } else if (hasDue(currentTime())) {
             fireNext();
         } else {
-            changed_.wait_until(lock,
-                                steady_clock::time_point(entries_.begin()->first.first - steadyOffset_));
+            watcherWakes_ = entries_.begin()->first.first;
+            changed_.wait_until(lock, steady_clock::time_point(watcherWakes_ - steadyOffset_));
         }
+        watcherWakes_ = Time::min();
     }
 }
 

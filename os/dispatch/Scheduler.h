@@ -54,6 +54,9 @@ private:
     std::unordered_map<Id, Time> dueById_;
     Id lastId_ = 0;
     bool watching_ = false;
+    // When the watching thread wakes by itself. An earlier entry has to wake it; a later one waits,
+    // so that a time-out set and dropped for each request never disturbs it.
+    Time watcherWakes_ = Time::min();
 
     std::optional<Time> manualTime_;
     Time manualToWall_{};

@@ -72,11 +72,37 @@ std::string hostsWithoutProxy() {
     return own == "*" ? own : "localhost,127.0.0.1,127.0.0.0/8,::1," + own;
 }
 
+/// Easy handles that finished transfers leave behind. Setting up a fresh one costs more than the
+/// rest of a short loopback exchange; a reset one starts from the same defaults.
+class HandlePool {
+public:
+    HandlePool() = default;
+    HandlePool(const HandlePool&) = delete;
+    HandlePool& operator=(const HandlePool&) = delete;
+    ~HandlePool() { std::ranges::for_each(idle_, curl_easy_cleanup); }
+
+    CURL* take() {
+        if (idle_.empty()) return curl_easy_init();
+        auto* easy = idle_.back();
+        idle_.pop_back();
+        return easy;
+    }
+
+    void giveBack(CURL* easy) {
+        if (idle_.size() >= kMaxParallelTransfers) return curl_easy_cleanup(easy);
+        curl_easy_reset(easy);
+        idle_.push_back(easy);
+    }
+
+private:
+    std::vector<CURL*> idle_;
+};
+
 /// One transfer's libcurl handle, attached to the loader for as long as it lives.
 class Exchange {
 public:
-    Exchange(CURLM* multi, std::shared_ptr<Transfer> transfer)
-        : multi_(multi), transfer_(std::move(transfer)) {
+    Exchange(CURLM* multi, HandlePool& handles, std::shared_ptr<Transfer> transfer)
+        : multi_(multi), handles_(handles), easy_(handles.take()), transfer_(std::move(transfer)) {
         if (!Url(request().url).isHttp()) {
             transfer_->fail(Error::unsupportedUrl);
             return;
@@ -89,7 +115,7 @@ public:
 
     ~Exchange() {
         curl_multi_remove_handle(multi_, easy_);
-        curl_easy_cleanup(easy_);
+        handles_.giveBack(easy_);
         curl_slist_free_all(headerLines_);
     }
 
@@ -236,8 +262,9 @@ private:
     }
 
     CURLM* const multi_;
+    HandlePool& handles_;
+    CURL* const easy_;
     const std::shared_ptr<Transfer> transfer_;
-    CURL* const easy_ = curl_easy_init();
     curl_slist* headerLines_ = nullptr;
     HttpResponse response_;
     size_t received_ = 0;
@@ -279,6 +306,7 @@ void Loader::wake() {
 }
 
 void Loader::run() {
+    HandlePool handles;
     std::list<Exchange> exchanges;
     std::deque<std::shared_ptr<Transfer>> waiting;
     // Starts what the pool has room for; whatever ended while it waited (time-out, cancel) is dropped.
@@ -287,7 +315,7 @@ void Loader::run() {
         std::erase_if(waiting, std::mem_fn(&Transfer::isFinished));
         bool started = false;
         while (exchanges.size() < kMaxParallelTransfers && !waiting.empty()) {
-            exchanges.emplace_back(multi_, std::move(waiting.front()));
+            exchanges.emplace_back(multi_, handles, std::move(waiting.front()));
             waiting.pop_front();
             started = true;
         }

@@ -31,9 +31,10 @@ std::string storedIn(const std::string& item) {
     return SKXMVKeyChain::getDataWithServiceDomain(item).value_or("");
 }
 
-// The identifier serves even when the keychain cannot be written.
+// The identifier serves even when the keychain cannot be written. Every request asks for it, and
+// reading is cheaper than writing the same text again.
 std::string keepIn(const std::string& item, std::string identifier) {
-    SKXMVKeyChain::setData(identifier, item);
+    if (SKXMVKeyChain::getDataWithServiceDomain(item) != identifier) SKXMVKeyChain::setData(identifier, item);
     return identifier;
 }
 
