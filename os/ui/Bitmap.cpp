@@ -1,10 +1,30 @@
 #include "os/ui/Bitmap.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <span>
 
 namespace os::ui {
+namespace {
+
+/// Straight values by alpha and premultiplied value.
+using Unpremultiplied = std::array<std::array<std::uint8_t, 256>, 256>;
+
+const Unpremultiplied& unpremultiplied() {
+    static const auto& table = *[] {
+        auto* values = new Unpremultiplied;
+        for (std::uint32_t alpha = 0; alpha < 256; ++alpha)
+            for (std::uint32_t value = 0; value < 256; ++value)
+                (*values)[alpha][value] = static_cast<std::uint8_t>(
+                    alpha == 255 || alpha == 0 ? value : std::min(255U, (value * 255 + alpha / 2) / alpha));
+        return values;
+    }();
+    return table;
+}
+
+}  // namespace
 
 Bitmap::Bitmap(int width, int height)
     : width(width),
@@ -23,21 +43,20 @@ Bitmap Bitmap::fromRgba(int width, int height, const std::uint8_t* rgba) {
 }
 
 void Bitmap::copyRgba(std::size_t first, std::size_t count, std::uint8_t* out) const {
-    // Neighbours are mostly alike, so the divisions are only made where the pixel changes.
-    std::uint32_t previous = 0;
-    std::uint8_t straight[4] = {};
+    // Every frame of a scroll converts the grid's pixels. Neighbours are mostly alike, so a value is
+    // only looked up where the pixel changes.
+    static_assert(std::endian::native == std::endian::little);
+    const auto& table = unpremultiplied();
+    std::uint32_t previous = 0, straight = 0;
     for (const std::uint32_t pixel : std::span(pixels).subspan(first, count)) {
         if (pixel != previous) {
             previous = pixel;
             const std::uint32_t alpha = pixel >> 24;
-            for (int i = 0; i < 3; ++i) {
-                const std::uint32_t value = pixel >> (16 - 8 * i) & 0xFF;
-                straight[i] = static_cast<std::uint8_t>(
-                    alpha == 255 || alpha == 0 ? value : std::min(255U, (value * 255 + alpha / 2) / alpha));
-            }
-            straight[3] = static_cast<std::uint8_t>(alpha);
+            const auto& values = table[alpha];
+            straight = values[pixel >> 16 & 0xFF] | values[pixel >> 8 & 0xFF] << 8 |
+                       static_cast<std::uint32_t>(values[pixel & 0xFF]) << 16 | alpha << 24;
         }
-        std::memcpy(out, straight, 4);
+        std::memcpy(out, &straight, 4);
         out += 4;
     }
 }

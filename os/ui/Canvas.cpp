@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "os/ui/ScaledSlices.h"
+
 namespace os::ui {
 namespace {
 
@@ -101,15 +103,47 @@ void Canvas::drawImage(const ImagePtr& image, const Rect& rect, std::size_t fram
             const auto cell = [&](const auto& xs, const auto& ys) {
                 return Rect{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
             };
-            drawSlice(surface.get(), cell(columns.source, rows.source), cell(columns.target, rows.target),
-                      alpha);
+            drawSlice(image, frame, surface.get(), cell(columns.source, rows.source),
+                      cell(columns.target, rows.target), alpha);
         }
     }
 }
 
-void Canvas::drawSlice(cairo_surface_t* surface, const Rect& source, const Rect& target, double alpha) {
+std::optional<Canvas::Pixels> Canvas::wholePixels(const Rect& rect) const {
+    cairo_matrix_t m;
+    cairo_get_matrix(native(), &m);
+    if (m.xy != 0 || m.yx != 0 || m.xx <= 0 || m.yy <= 0) return std::nullopt;
+    const double edges[] = {rect.x * m.xx + m.x0, rect.y * m.yy + m.y0, rect.maxX() * m.xx + m.x0,
+                            rect.maxY() * m.yy + m.y0};
+    constexpr double kNear = 1e-6;
+    constexpr double kFarthest = 1 << 20;
+    for (const double edge : edges)
+        if (!(std::abs(edge) < kFarthest) || std::abs(edge - std::round(edge)) > kNear) return std::nullopt;
+    const auto x = static_cast<int>(std::round(edges[0])), y = static_cast<int>(std::round(edges[1]));
+    const auto width = static_cast<int>(std::round(edges[2])) - x,
+               height = static_cast<int>(std::round(edges[3])) - y;
+    if (width <= 0 || height <= 0) return std::nullopt;
+    return Pixels{x, y, width, height};
+}
+
+void Canvas::drawSlice(const ImagePtr& image, std::size_t frame, cairo_surface_t* surface, const Rect& source,
+                       const Rect& target, double alpha) {
     if (source.isEmpty() || !(std::min(target.width, target.height) > 0.01)) return;
     const Rect area = snapped(target);
+    // On whole pixels, a slice stretched once before is the same picture, and only needs a copy.
+    if (const auto pixels = wholePixels(area)) {
+        auto& slices = ScaledSlices::forThisThread();
+        if (auto* stretched = slices.find({image, frame, source, pixels->width, pixels->height}, surface)) {
+            save();
+            cairo_identity_matrix(native());
+            cairo_rectangle(native(), pixels->x, pixels->y, pixels->width, pixels->height);
+            cairo_clip(native());
+            cairo_set_source_surface(native(), stretched, pixels->x, pixels->y);
+            cairo_paint_with_alpha(native(), alpha);
+            restore();
+            return;
+        }
+    }
     const auto at = [&](double x, double y) {
         return static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface) +
                static_cast<std::ptrdiff_t>(x) * 4;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "os/ui/Color.h"
 #include "os/ui/Image.h"
 #include "os/ui/Transform.h"
@@ -55,7 +57,13 @@ public:
 private:
     void addPath(const RoundedRect& shape);
     Rect snapped(const Rect& rect) const;
-    void drawSlice(_cairo_surface* surface, const Rect& source, const Rect& target, double alpha);
+    struct Pixels {
+        int x, y, width, height;
+    };
+    /// Where `rect` lies on the target, when it covers whole pixels there.
+    std::optional<Pixels> wholePixels(const Rect& rect) const;
+    void drawSlice(const ImagePtr& image, std::size_t frame, _cairo_surface* surface, const Rect& source,
+                   const Rect& target, double alpha);
 
     std::shared_ptr<_cairo> cairo_;
 };

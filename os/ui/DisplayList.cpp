@@ -1,6 +1,7 @@
 #include "os/ui/DisplayList.h"
 
 #include "os/dispatch/CrashGuard.h"
+#include "os/ui/BlurView.h"
 #include "os/ui/ImageCodec.h"
 
 #include <algorithm>
@@ -29,6 +30,11 @@ Rect pixelsOf(const Rect& rect, const Transform& toPixels) {
     const Rect exact = toPixels.apply(rect);
     const double x = std::floor(exact.x) - 1, y = std::floor(exact.y) - 1;
     return {x, y, std::ceil(exact.maxX()) + 1 - x, std::ceil(exact.maxY()) + 1 - y};
+}
+
+/// A view that draws nothing but its background colour.
+bool fillsOnly(const View& view) {
+    return typeid(view) == typeid(View) || typeid(view) == typeid(BlurView);
 }
 
 }  // namespace
@@ -99,6 +105,18 @@ void DisplayList::drawItem(Canvas& canvas, std::size_t index, const Rect& area) 
     if (overlap(item.area, area).isEmpty()) return;
     const View& view = *item.view;
     const RoundedRect shape{item.pose.bounds(), view.cornerRadius_};
+    // A see-through colour without subviews needs no picture of its own to blend: the cover of
+    // every pop-up is one, and it spans the screen.
+    if (item.pose.alpha < 1 && item.end == index + 1 && fillsOnly(view) && !(view.borderWidth_ > 0)) {
+        canvas.save();
+        canvas.setTransform(item.toPixels);
+        if (view.mask_) canvas.clip(*view.mask_);
+        Color color = view.backgroundColor_;
+        color.alpha *= item.pose.alpha;
+        canvas.fill(shape, color);
+        canvas.restore();
+        return;
+    }
     const bool translucent = item.pose.alpha < 1;
 
     canvas.save();

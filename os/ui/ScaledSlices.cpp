@@ -1,0 +1,85 @@
+#include "os/ui/ScaledSlices.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace os::ui {
+namespace {
+
+// About two full-screen panels at scale 3.
+constexpr std::size_t kBudgetBytes = 24 << 20;
+constexpr std::size_t kLargestBytes = kBudgetBytes / 3;
+
+bool sameOwner(const std::weak_ptr<const Image>& a, const std::weak_ptr<const Image>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+std::shared_ptr<cairo_surface_t> stretch(cairo_surface_t* source, const Rect& slice, int width, int height) {
+    std::shared_ptr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
+                                             cairo_surface_destroy);
+    const auto at = [&](double x, double y) {
+        return static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(source) +
+               static_cast<std::ptrdiff_t>(x) * 4;
+    };
+    // A surface of its own, so that filtering does not bleed in the neighbouring slices.
+    cairo_surface_t* part = cairo_image_surface_create_for_data(
+        cairo_image_surface_get_data(source) + at(slice.x, slice.y), CAIRO_FORMAT_ARGB32,
+        static_cast<int>(slice.width), static_cast<int>(slice.height), cairo_image_surface_get_stride(source));
+    cairo_t* cairo = cairo_create(surface.get());
+    const double scaleX = width / slice.width, scaleY = height / slice.height;
+    cairo_scale(cairo, scaleX, scaleY);
+    cairo_set_source_surface(cairo, part, 0, 0);
+    // The slow filter only pays where bilinear sampling would skip pixels.
+    cairo_pattern_set_filter(cairo_get_source(cairo),
+                             scaleX < 0.5 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
+    cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cairo);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(part);
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
+}  // namespace
+
+bool ScaledSlices::Key::operator==(const Key& other) const {
+    return sameOwner(image, other.image) && frame == other.frame && source == other.source &&
+           width == other.width && height == other.height;
+}
+
+ScaledSlices& ScaledSlices::forThisThread() {
+    thread_local ScaledSlices slices;
+    return slices;
+}
+
+cairo_surface_t* ScaledSlices::find(const Key& key, cairo_surface_t* source) {
+    const auto found = std::ranges::find_if(entries_, [&](const Entry& entry) { return entry.key == key; });
+    if (found != entries_.end()) {
+        entries_.splice(entries_.begin(), entries_, found);
+        return found->surface.get();
+    }
+    const auto bytes = static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4;
+    if (bytes > kLargestBytes) return nullptr;
+    // Slices of images that are gone can never be asked for again.
+    std::erase_if(entries_, [&](const Entry& entry) {
+        const bool gone = entry.key.image.expired();
+        if (gone) bytes_ -= entry.bytes;
+        return gone;
+    });
+    evictDownTo(kBudgetBytes - bytes);
+    entries_.push_front({key, stretch(source, key.source, key.width, key.height), bytes});
+    bytes_ += bytes;
+    return entries_.front().surface.get();
+}
+
+void ScaledSlices::evictDownTo(std::size_t bytes) {
+    while (bytes_ > bytes && !entries_.empty()) {
+        bytes_ -= entries_.back().bytes;
+        entries_.pop_back();
+    }
+}
+
+}  // namespace os::ui

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <memory>
+
+#include "os/ui/Image.h"
+
+struct _cairo_surface;
+
+namespace os::ui {
+
+/// Slices of images already stretched to a size in pixels, for the frames that follow: a scrolling
+/// grid draws the same few tiles at new places, and stretching is the dearest part of a frame.
+/// Holds the least recently drawn ones up to a budget. One per thread, like the views it serves.
+class ScaledSlices {
+public:
+    struct Key {
+        std::weak_ptr<const Image> image;
+        std::size_t frame;
+        Rect source;
+        int width, height;
+
+        bool operator==(const Key& other) const;
+    };
+
+    static ScaledSlices& forThisThread();
+
+    ScaledSlices() = default;
+    ScaledSlices(const ScaledSlices&) = delete;
+    ScaledSlices& operator=(const ScaledSlices&) = delete;
+
+    /// The slice of `source` in the image's pixels, stretched to width x height as Canvas would draw
+    /// it; null when the size is over the budget.
+    _cairo_surface* find(const Key& key, _cairo_surface* source);
+
+private:
+    struct Entry {
+        Key key;
+        std::shared_ptr<_cairo_surface> surface;
+        std::size_t bytes;
+    };
+
+    void evictDownTo(std::size_t bytes);
+
+    std::list<Entry> entries_;  // the most recently drawn first
+    std::size_t bytes_ = 0;
+};
+
+}  // namespace os::ui
