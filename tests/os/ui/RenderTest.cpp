@@ -147,6 +147,20 @@ TEST_F(RenderTest, ContentModesAndCapInsets) {
     }
 }
 
+TEST_F(RenderTest, AnImageStretchedLikeOneDrawnBeforeShowsItsOwnPixels) {
+    const auto view = window->add<ImageView>(Rect{100, 100, 100, 100}, twoTone(20, 10));
+    EXPECT_EQ(pixelAt(130, 150), kRed);
+    Bitmap swapped(20, 10);
+    for (std::size_t i = 0; i < swapped.pixels.size(); ++i)
+        swapped.pixels[i] = i % 20 < 10 ? 0xFF0000FF : 0xFFFF0000;
+    view->setImage(Image::fromBitmap(std::move(swapped)));
+    EXPECT_EQ(pixelAt(130, 150), kBlue);
+    view->setImage(twoTone(20, 10));
+    view->setFrame({100, 100, 50, 50});
+    EXPECT_EQ(pixelAt(110, 120), kRed);
+    EXPECT_EQ(pixelAt(140, 120), kBlue);
+}
+
 TEST_F(RenderTest, SnapshotOfAViewIsOpaqueAndShowsItsBounds) {
     const auto scroller = make<ScrollView>(Rect{40, 40, 10, 10});
     scroller->add<View>(Rect{0, 100, 10, 5})->setBackgroundColor(Color::hex(0xFF0000));
