@@ -3,6 +3,7 @@
 
 #include "os/dispatch/Clock.h"
 #include "os/foundation/Text.h"
+#include "sandbox/routes/ResourceState.h"
 #include "sandbox/routes/Route.h"
 
 // The game server's props side: menus, claims, draws, orders, the coin shop, the questionnaire, the season
@@ -130,6 +131,8 @@ bool isPaid(const Json& state, const std::string& propsOrderId) {
     });
 }
 
+}  // namespace
+
 bool boughtGood(const Json& state, const std::string& roleId, const std::string& goodId) {
     const auto& orders = os::field(state, "props_orders");
     if (!orders.is_object()) return false;
@@ -138,6 +141,8 @@ bool boughtGood(const Json& state, const std::string& roleId, const std::string&
                os::textOf(order.value(), "good_id") == goodId && isPaid(state, order.key());
     });
 }
+
+namespace {
 
 /// The menu as this role sees it: what it claimed and bought is marked.
 Json menuFor(Json& state, const std::string& menuId, const Request& request) {
@@ -159,6 +164,7 @@ Json menuFor(Json& state, const std::string& menuId, const Request& request) {
         if (boughtGood(state, roleId, id) || boughtGood(state, roleId, os::textOf(row, "good_id")))
             row["is_buy"] = 1;
     }
+    showResourceRows(state, menuId, roleId, list);
     return menu;
 }
 
@@ -481,14 +487,6 @@ Response answerQuestions(const Request& request, Json& state) {
 
 // Sponsor privileges and the season pass
 
-Response privilegeOrder(const Request& request, Json& state) {
-    const auto parts = os::text::split(request.path, "/");
-    if (parts.size() < 2 || parts[parts.size() - 2] != setting(state, "game_id"))
-        return Response::refusal("游戏不存在");
-    if (!os::field(state["roles"], parts.back()).is_object()) return Response::refusal("角色不存在");
-    return Response::success(os::field(state["props_rewards"], "privilege4"));
-}
-
 Json* edition(Json& state, const Json& body) {
     auto& editions = state["props_war_order"]["editions"];
     const auto number = os::integerOf(os::field(body, "editionNumber"));
@@ -624,8 +622,8 @@ std::vector<Route> propsRoutes() {
         signedRoute("/getprop/privilege", claim),
         signedRoute("/getprop/privilege4", claim),
         signedRoute("/getprop/privilege5", claim),
-        signedRoute("/getprop/infinite", claim),
-        signedRoute("/getprop/supportpower", claim),
+        signedRoute("/getprop/infinite", claimResource),
+        signedRoute("/getprop/supportpower", claimResource),
         signedRoute("/getprop/luckflop", luckyCardGuess),
         signedRoute("/luckflop/get", luckyCardTokens),
         signedRoute("/infinitebrush/start", rechargeStart),
@@ -648,7 +646,7 @@ std::vector<Route> propsRoutes() {
          "/api/v1/question/answer/select/*",
          forEncryptedRole(answerQuestions),
          {"themeId", "superUserId", "roleId", "playerId", "gameId", "platformId", "serviceId"}},
-        {Form::get, "/api/v1/privileges/api/findPrivilege4/*", privilegeOrder},
+        {Form::get, "/api/v1/privileges/api/findPrivilege4/*", privilegeList},
         {Form::encryptedPost,
          "/api/v1/privileges/warOrder/list",
          forEncryptedRole(warOrderList),

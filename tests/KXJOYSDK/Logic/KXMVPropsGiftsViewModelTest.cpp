@@ -268,7 +268,7 @@ const Operation kOperations[] = {
            {{{"options", {{{"content", "一周以内"}}, Json::object()}}}, Json::object(), Json::object()}}})},
     {"PrivilegeOrder", "/api/v1/privileges/api/findPrivilege4/1001/500001", Form::get, Json::object(),
      SEND(c.findPrivilege4WithInfoModel(kRole, t.block<std::string>("success"), KO)),
-     successCall("143,141,142", "main"), true, OnRefusal::nothing, Data::text},
+     successCall("144,141,143,142,145,146", "main"), true, OnRefusal::nothing, Data::text},
     {"SeasonPass",
      "/api/v1/privileges/warOrder/list",
      Form::encrypted,
