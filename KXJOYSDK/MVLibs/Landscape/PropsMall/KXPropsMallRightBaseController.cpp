@@ -3,13 +3,13 @@
 // Each page's header goes below its number, and its row below the same number in the table, so that
 // pages added apart never touch.
 // 11
-
+#include "KXJOYSDK/MVLibs/Landscape/PropsMall/Resource/KXResourceCabinetCell.h"
 // 12
 
 // 13
 
 // 14
-
+#include "KXJOYSDK/MVLibs/Landscape/PropsMall/Resource/KXSponsorVIPPropsCell.h"
 // 15
 
 namespace kx {
@@ -20,13 +20,13 @@ namespace {
 const KXMallPageHost::PageTable kPages{KXMallPageHost::page<KXPropsRightBaseCell>(),
                                        {
                                            // 11
-
+                                           {11, KXMallPageHost::page<KXResourceCabinetCell>()},
                                            // 12
 
                                            // 13
 
                                            // 14
-
+                                           {14, KXMallPageHost::page<KXSponsorVIPPropsCell>()},
                                            // 15
 
                                        }};

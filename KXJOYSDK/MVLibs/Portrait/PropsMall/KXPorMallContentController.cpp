@@ -3,13 +3,13 @@
 // Each page's header goes below its number, and its row below the same number in the table, so that
 // pages added apart never touch.
 // 11
-
+#include "KXJOYSDK/MVLibs/Portrait/PropsMall/Resource/KXPorResourceCabinetCell.h"
 // 12
 
 // 13
 
 // 14
-
+#include "KXJOYSDK/MVLibs/Portrait/PropsMall/Resource/KXPorSponsorVIPPropsCell.h"
 // 15
 
 namespace kx {
@@ -20,13 +20,13 @@ namespace {
 const KXMallPageHost::PageTable kPages{KXMallPageHost::page<KXPorContentMallCell>(),
                                        {
                                            // 11
-
+                                           {11, KXMallPageHost::page<KXPorResourceCabinetCell>()},
                                            // 12
 
                                            // 13
 
                                            // 14
-
+                                           {14, KXMallPageHost::page<KXPorSponsorVIPPropsCell>()},
                                            // 15
 
                                        }};

@@ -3,11 +3,26 @@
 #include <cmath>
 #include <limits>
 
+#include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMallPageCell.h"
 #include "KXJOYSDK/MVLibs/Main/Kit/KXKitBuilders.h"
+#include "os/dispatch/Queue.h"
+#include "os/ui/ProgressHUD.h"
 
 namespace kx::resource {
 
 using namespace os::ui;
+
+void claimRow(KXMallPageCell& page, const std::string& menu, const RPList& row, std::string_view path) {
+    page.viewModel()->getpropInfiniteWithMenuID(menu, page.userInfo(), row, std::string(path),
+                                                [weakPage = weak(&page), menu](const os::Json&) {
+                                                    os::dispatch::mainQueue().async([weakPage, menu] {
+                                                        ProgressHUD::showError(kClaimedMessage);
+                                                        if (const auto self = weakPage.lock())
+                                                            self->sendEvent(KXSubviewEventType::reload, menu);
+                                                    });
+                                                },
+                                                {});
+}
 
 void RewardLists::build(View& parent, os::Rect frame, Insets at, const kit::Placed& heading,
                         const kit::Placed& line) {

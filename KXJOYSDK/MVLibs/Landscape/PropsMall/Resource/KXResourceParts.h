@@ -10,8 +10,16 @@
 #include "os/ui/Label.h"
 #include "os/ui/ScrollView.h"
 
+namespace kx {
+class KXMallPageCell;
+}
+
 /// Views that the cabinet's panel and the sponsor cards share.
 namespace kx::resource {
+
+/// Claims the row's rewards on `path`. An accepted claim shows "领取成功" and asks the window to reload
+/// `menu`; a refused one shows what the request layer shows.
+void claimRow(KXMallPageCell& page, const std::string& menu, const RPList& row, std::string_view path);
 
 /// The two text lists of a row, headed "立即领取" and "每日领取", one below the other in a scroll area
 /// whose content is as tall as what they show.
