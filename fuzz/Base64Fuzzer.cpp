@@ -3,11 +3,6 @@
 #include "fuzz/Require.h"
 #include "os/security/Crypto.h"
 
-namespace os::dispatch {
-// The codec needs none of the queues that the rest of the library stops at exit.
-void stopWorkersAtExit() {}
-}  // namespace os::dispatch
-
 using fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,28 +1,46 @@
 #!/usr/bin/env bash
 # Builds each fuzzer with clang and runs it for the given seconds (15 by default), the answer fuzzer
-# over the model fixtures and every other over its seeds in fuzz/corpus/<name>.
+# over the model fixtures and every other over its seeds in fuzz/corpus/<name>. Names after the
+# seconds ("Image Url") pick some of the fuzzers.
 # An input that fails is kept in build/fuzz; pass it to build/fuzz/<name>Fuzzer to see it fail again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-15}
+picked=" ${*:2} "
 out=build/fuzz
-flags=(-std=c++20 -O1 -g1 -I. -fsanitize=fuzzer,address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+# Without frame pointers the sanitizer's unwinder reads garbage beyond the first frames, so that nearly
+# every allocation is kept as a stack of its own: the store of stacks never shrinks, and took a fuzzer
+# from 170 MB to 1.8 GB in five minutes.
+# shellcheck disable=SC2046 # cairo's folders are words on purpose
+flags=(-std=c++20 -O1 -g1 -fno-omit-frame-pointer -I. $(pkg-config --cflags-only-I cairo) -fsanitize=fuzzer,address,undefined,float-cast-overflow -fno-sanitize-recover=all)
 # The seeds hold every key already, so tracing comparisons would only slow it down.
 answerFlags=(-fno-sanitize-coverage=trace-cmp,stack-depth,indirect-calls)
+
+# The data folder and the files in it.
+store="os/foundation/Bundle.cpp os/foundation/Files.cpp os/foundation/Log.cpp os/foundation/PropertyList.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
 
 # name, extra link flags, sources beside fuzz/<name>Fuzzer.cpp
 targets=(
     "Answer||os/foundation/Model.cpp os/foundation/Text.cpp os/foundation/Value.cpp KXJOYSDK/MVLibs/Main/Logic/KXPropsAnswer.cpp"
     "PropertyList|-lplist-2.0|os/foundation/PropertyList.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
     "Url||os/net/Url.cpp os/foundation/Text.cpp"
-    "Base64|-lcrypto|os/security/Crypto.cpp os/foundation/Text.cpp"
+    "Base64|-lcrypto|fuzz/NoWorkers.cpp os/security/Crypto.cpp os/foundation/Text.cpp"
     "PageText||os/web/PageText.cpp os/foundation/Text.cpp"
+    "Image|-lcairo -ljpeg -lplist-2.0|os/ui/ImageCodec.cpp os/ui/Exif.cpp os/ui/Bitmap.cpp os/ui/Canvas.cpp os/ui/Image.cpp $store"
+    "StoredFile|-lplist-2.0|os/foundation/DictionaryFile.cpp $store"
+    "SkinList|-lcrypto -lplist-2.0|KXMVNimbSDK/MVLibs/Main/Logic/SkinFiles.cpp os/security/Crypto.cpp fuzz/NoWorkers.cpp $store"
+    "Keychain|-lcrypto -lplist-2.0|KXMVNimbSDK/MVLibs/Main/DeviceId/SKXMVKeyChain.cpp os/security/Keychain.cpp os/security/Crypto.cpp fuzz/NoWorkers.cpp os/foundation/DictionaryFile.cpp $store"
 )
 
-# AddressSanitizer holds freed memory back to catch late uses; by default that alone takes a fuzzer's
-# memory past a gigabyte on a long run.
+# AddressSanitizer holds freed memory back to catch late uses; a smaller hold keeps a long run light.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=32}
+
+chosen=()
+if [[ $picked != "  " ]]; then
+    for target in "${targets[@]}"; do [[ $picked == *" ${target%%|*} "* ]] && chosen+=("$target"); done
+    targets=("${chosen[@]}")
+fi
 
 mkdir -p "$out/objects"
 pids=()

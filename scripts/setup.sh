@@ -7,7 +7,7 @@ build_tools=(g++ cmake ninja-build pkg-config ccache mold python3)
 # What the SDK itself links and loads: a game needs these too.
 library=(
     nlohmann-json3-dev libplist-dev libssl-dev libcurl4-openssl-dev ca-certificates libboost-dev
-    libcairo2-dev libpng-dev libpango1.0-dev libfontconfig-dev libstb-dev fonts-wqy-microhei
+    libcairo2-dev libpng-dev libpango1.0-dev libfontconfig-dev libstb-dev libjpeg62-turbo-dev fonts-wqy-microhei
     libwebkit2gtk-4.1-dev
 )
 # For the suites, the benchmarks, the sanitizer builds and the fuzzer (llvm symbolises its findings).

@@ -3,8 +3,12 @@
 #include "os/ui/Canvas.h"
 
 #include <cairo.h>
+#include <jerror.h>
+#include <jpeglib.h>
 #include <algorithm>
 #include <climits>
+#include <csetjmp>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -107,6 +111,46 @@ bool hasEmptyPngData(std::string_view data) {
     return false;
 }
 
+/// Before version 2.28 stb shifts its bit buffer by 32 and more when a marker cuts a JPEG's coded data
+/// short. libjpeg reads every scan, drawing only an eighth of the size, and says whether that happens.
+bool hasCutShortScan(std::string_view data) {
+    if (!data.starts_with("\xFF\xD8")) return false;
+    struct Reader {
+        jpeg_error_mgr errors;
+        std::jmp_buf failed;
+        bool cutShort;
+    } reader{};
+    jpeg_decompress_struct jpeg{};
+    jpeg.err = jpeg_std_error(&reader.errors);
+    // Only C frames lie between the jump and its target.
+    reader.errors.error_exit = [](j_common_ptr info) {
+        std::longjmp(reinterpret_cast<Reader*>(info->err)->failed, 1);
+    };
+    reader.errors.emit_message = [](j_common_ptr info, int level) {
+        if (level < 0 && info->err->msg_code == JWRN_HIT_MARKER)
+            reinterpret_cast<Reader*>(info->err)->cutShort = true;
+    };
+    jpeg_create_decompress(&jpeg);
+    if (setjmp(reader.failed) == 0) {
+        jpeg_mem_src(&jpeg, bytesOf(data), static_cast<unsigned long>(data.size()));
+        jpeg_read_header(&jpeg, TRUE);
+        jpeg.scale_num = 1;
+        jpeg.scale_denom = 8;
+        jpeg.dct_method = JDCT_IFAST;
+        jpeg.do_fancy_upsampling = FALSE;
+        jpeg_start_decompress(&jpeg);
+        JSAMPARRAY row = (*jpeg.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&jpeg), JPOOL_IMAGE,
+                                                   jpeg.output_width * jpeg.output_components, 1);
+        while (!reader.cutShort && jpeg.output_scanline < jpeg.output_height)
+            jpeg_read_scanlines(&jpeg, row, 1);
+    } else {
+        // What libjpeg cannot read through is not known to be safe.
+        reader.cutShort = true;
+    }
+    jpeg_destroy_decompress(&jpeg);
+    return reader.cutShort;
+}
+
 }  // namespace
 
 std::optional<Size> pixelSize(std::string_view data) {
@@ -121,7 +165,7 @@ std::optional<Size> pixelSize(std::string_view data) {
 }
 
 std::vector<Frame> decode(std::string_view data) {
-    if (!pixelSize(data)) return {};
+    if (!pixelSize(data) || hasCutShortScan(data)) return {};
     if (data.starts_with("GIF8")) return decodeGif(data);
     int width = 0, height = 0, channels = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> rgba(

@@ -84,6 +84,25 @@ TEST_F(ImageTest, RefusesAJpegWhoseCodeTableWouldOverflowTheDecoder) {
     EXPECT_NE(Image::fromData(std::string(jpeg).insert(2, inAComment)), nullptr);
 }
 
+// A grey 16 x 8 JPEG of two blocks whose second one starts with a 9-bit code that asks for 15 more bits.
+std::string twoBlockJpeg(const std::string& codedData) {
+    const auto segment = [](char marker, const std::string& body) {
+        const auto length = body.size() + 2;
+        return "\xFF"s + marker + static_cast<char>(length >> 8) + static_cast<char>(length & 0xFF) + body;
+    };
+    return "\xFF\xD8"s + segment('\xDB', "\0"s + std::string(64, '\1')) +
+           segment('\xC0', "\x08\0\x08\0\x10\x01\x01\x11\0"s) +
+           segment('\xC4', "\0\1\0\0\0\0\0\0\0\1\0\0\0\0\0\0\0\0\x0F"s) +
+           segment('\xC4', "\x10"s + std::string(14, '\0') + "\1\0\0"s) +
+           segment('\xDA', "\x01\x01\0\0\x3F\0"s) + codedData;
+}
+
+TEST_F(ImageTest, RefusesAJpegWhoseCodedDataAMarkerCutsShort) {
+    // stb would shift its bit buffer by 32 once the marker stops it short of those bits.
+    EXPECT_EQ(Image::fromData(twoBlockJpeg("\0\0\x80\0\xFF\xD9"s)), nullptr);
+    EXPECT_NE(Image::fromData(twoBlockJpeg("\0\0\x80\0\0\0\x01\xFF\xD9"s)), nullptr);
+}
+
 TEST_F(ImageTest, AnimatedImageAsksForAFrameOnlyWhenItsNextOneIsDue) {
     window->add<ImageView>(Rect{0, 0, 10, 10}, Image::fromData(blinkingGif(2)));
     EXPECT_EQ(pixelAt(5, 5), kRed);
