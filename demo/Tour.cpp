@@ -34,6 +34,7 @@ void Tour::run() {
     if (server_) payThroughTheWebSheet();
     payOnTheTestPlatform();
     shopInTheH5Shop();
+    openTheMall();
 
     announce("Log out");
     game_->logOut();

@@ -28,6 +28,7 @@ private:
     void payThroughTheWebSheet();
     void payOnTheTestPlatform();
     void shopInTheH5Shop();
+    void openTheMall();
 
     void pause(os::dispatch::Seconds duration);
     void picture(const std::string& name);

@@ -4,8 +4,13 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMVPropsMallView.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXH5Entity.h"
+#include "common/Settings.h"
 #include "demo/Tour.h"
+#include "os/foundation/Bundle.h"
+#include "os/foundation/Files.h"
+#include "os/foundation/PropertyList.h"
 #include "os/ui/Driver.h"
 
 namespace demo {
@@ -37,6 +42,16 @@ void awaitInThePage(const std::string& id, const std::string& text) {
         throw std::runtime_error("the shop's page did not show " + text);
 }
 
+/// Changes one key of the game's configuration plist, which the SDK reads at every opening.
+void configure(const std::string& key, const std::string& value) {
+    const auto& bundle = os::foundation::Bundle::main();
+    auto settings = *bundle.propertyList(kx::settings::kFileName);
+    settings[key] = value;
+    if (!os::files::writeAtomically(bundle.path() / kx::settings::kFileName,
+                                    os::foundation::serializePropertyList(settings)))
+        throw std::runtime_error("cannot write the configuration plist");
+}
+
 }  // namespace
 
 void Tour::shopInTheH5Shop() {
@@ -63,6 +78,16 @@ void Tour::shopInTheH5Shop() {
     tapInThePage("back", "the shop's back button");
     if (shop().isShowing()) throw std::runtime_error("the H5 shop did not close");
     pause(2s);
+}
+
+void Tour::openTheMall() {
+    std::printf("Switch oc_prop to 1 and open the props center's own mall\n");
+    configure("oc_prop", "1");
+    kx::MVLCoreEntity::sharedInstance().kxmv_openResourceStore();
+    pause(1s);
+    if (!os::ui::driver::find<kx::KXMVPropsMallView>()) throw std::runtime_error("the mall did not open");
+    picture("mall");
+    // The logout that follows closes it.
 }
 
 void Tour::tapInThePage(const std::string& id, const std::string& what) {
