@@ -27,18 +27,25 @@ targets=(
     "Url||os/net/Url.cpp os/foundation/Text.cpp"
     "Base64|-lcrypto|fuzz/NoWorkers.cpp os/security/Crypto.cpp os/foundation/Text.cpp"
     "PageText||os/web/PageText.cpp os/foundation/Text.cpp"
-    "Image|-lcairo -ljpeg -lplist-2.0|os/ui/ImageCodec.cpp os/ui/Exif.cpp os/ui/Bitmap.cpp os/ui/Canvas.cpp os/ui/Image.cpp $store"
+    "Image|-lcairo -ljpeg -lplist-2.0|os/ui/ImageCodec.cpp os/ui/Exif.cpp os/ui/Bitmap.cpp os/ui/Canvas.cpp os/ui/ScaledSlices.cpp os/ui/Image.cpp $store"
     "StoredFile|-lplist-2.0|os/foundation/DictionaryFile.cpp $store"
     "SkinList|-lcrypto -lplist-2.0|KXMVNimbSDK/MVLibs/Main/Logic/SkinFiles.cpp os/security/Crypto.cpp fuzz/NoWorkers.cpp $store"
+    "WebSocketFrame||KXJOYSDK/MVLibs/Main/Push/KXMVSocketMachine.cpp os/foundation/Model.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
+    "SandboxRequest|-lcrypto|sandbox/Request.cpp os/security/Crypto.cpp fuzz/NoWorkers.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
     "Keychain|-lcrypto -lplist-2.0|KXMVNimbSDK/MVLibs/Main/DeviceId/SKXMVKeyChain.cpp os/security/Keychain.cpp os/security/Crypto.cpp fuzz/NoWorkers.cpp os/foundation/DictionaryFile.cpp $store"
 )
 
 # AddressSanitizer holds freed memory back to catch late uses; a smaller hold keeps a long run light.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=32}
 
+# Run only when named: a run of a few minutes finds a use of freed memory inside libcurl 7.88 itself.
+named=(
+    "HttpAnswer|-lcurl|os/net/Loader.cpp os/net/HttpClient.cpp os/net/HttpMessage.cpp os/net/Transfer.cpp os/net/NetworkThread.cpp os/net/Reachability.cpp os/net/Url.cpp os/dispatch/Clock.cpp os/dispatch/CrashGuard.cpp os/dispatch/DelayedPerforms.cpp os/dispatch/Executor.cpp os/dispatch/Queue.cpp os/dispatch/RunLoop.cpp os/dispatch/Scheduler.cpp os/dispatch/Timer.cpp os/foundation/NotificationCenter.cpp os/foundation/Log.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
+)
+
 chosen=()
 if [[ $picked != "  " ]]; then
-    for target in "${targets[@]}"; do [[ $picked == *" ${target%%|*} "* ]] && chosen+=("$target"); done
+    for target in "${targets[@]}" "${named[@]}"; do [[ $picked == *" ${target%%|*} "* ]] && chosen+=("$target"); done
     targets=("${chosen[@]}")
 fi
 
@@ -56,9 +63,9 @@ for target in "${targets[@]}"; do
 done
 for pid in "${pids[@]}"; do wait "$pid"; done
 
-failed=0
-for target in "${targets[@]}"; do
-    IFS='|' read -r name libraries sources <<<"$target"
+# Links one fuzzer and runs it; its report is a line, or the log of what it found.
+fuzz() {
+    IFS='|' read -r name libraries sources <<<"$1"
     # shellcheck disable=SC2086 # the lists are words on purpose
     clang++ "${flags[@]}" "$out/objects/$name"-*.o $libraries -o "$out/${name}Fuzzer"
     seeds=fuzz/corpus/$name
@@ -72,7 +79,23 @@ for target in "${targets[@]}"; do
         echo "${name}Fuzzer: $(tail -n 1 "$out/$name.log"), no fault"
     else
         grep -v '^#[0-9]' "$out/$name.log" >&2
-        failed=1
+        return 1
     fi
+}
+
+# Half the cores run fuzzers side by side, so that more fuzzers do not make the round longer.
+parallel=$(($(nproc) / 2 > 1 ? $(nproc) / 2 : 1))
+failed=0
+running=0
+for target in "${targets[@]}"; do
+    fuzz "$target" &
+    if ((++running == parallel)); then
+        wait -n || failed=1
+        running=$((running - 1))
+    fi
+done
+while ((running > 0)); do
+    wait -n || failed=1
+    running=$((running - 1))
 done
 exit "$failed"
