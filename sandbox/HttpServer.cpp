@@ -1,12 +1,15 @@
 #include "sandbox/HttpServer.h"
 
-// Asio's fences order nothing here, where one thread does all the work.
+// Asio's fences order nothing here: one thread does all the socket work, and the workers hand over
+// through the io_context's queue, which locks.
 #if defined(__SANITIZE_THREAD__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wtsan"
 #endif
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -33,6 +36,11 @@ using Kind = WebSocketEvent::Kind;
 constexpr size_t kMaxRequestBody = 16 << 20;
 constexpr size_t kFloodBlock = 64 << 10;
 constexpr size_t kFloodBlocks = 4096;
+// Answers are worked out off the socket thread. Those to small requests are worked out one at a time,
+// in the order the requests came, since a client's parallel requests may change the same state; a
+// large form is served on a worker beside them, so that it holds up only its own connection.
+constexpr size_t kWorkers = 4;
+constexpr size_t kLargeBody = 64 << 10;
 
 class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
 public:
@@ -106,14 +114,18 @@ class HttpSession;
 struct Hub {
     HttpServer::RequestHandler handler;
     HttpServer::WebSocketObserver observer;
+    asio::thread_pool workers{kWorkers};
+    asio::strand<asio::thread_pool::executor_type> inTurn = asio::make_strand(workers);
+    size_t arrivals = 0;
     std::vector<std::shared_ptr<HttpSession>> held;
     std::vector<std::weak_ptr<WebSocketSession>> webSockets;
 };
 
-Request requestOf(const Message& message, const std::string& origin) {
+/// Takes the body, which nothing else needs.
+Request requestOf(Message& message, const std::string& origin) {
     Request request{origin, std::string(message.method_string()), std::string(message.target())};
     for (const auto& header : message) request.headers.emplace_back(header.name_string(), header.value());
-    request.body = message.body();
+    request.body = std::move(message.body());
     return request;
 }
 
@@ -162,7 +174,21 @@ public:
 private:
     // A session ends, and its socket closes, as soon as nothing is under way and the hub does not hold it.
     void answer() {
-        reply_ = hub_.handler(requestOf(parser_->get(), origin_));
+        auto request = requestOf(parser_->get(), origin_);
+        request.arrival = ++hub_.arrivals;
+        const bool large = request.body.size() > kLargeBody;
+        auto work = [self = shared_from_this(), request = std::move(request)]() mutable {
+            auto reply = self->hub_.handler(std::move(request));
+            asio::post(self->socket_.get_executor(),
+                       [self, reply = std::move(reply)]() mutable { self->deliver(std::move(reply)); });
+        };
+        if (large) return asio::post(hub_.workers, std::move(work));
+        asio::post(hub_.inTurn, std::move(work));
+    }
+
+    void deliver(HttpServer::Reply reply) {
+        reply_ = std::move(reply);
+        if (reply_.delivering) std::exchange(reply_.delivering, {})();
         const auto& body = reply_.response.body;
         rest_ =
             headOf(reply_.response) + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
@@ -233,6 +259,7 @@ public:
     ~Loop() {
         context_.stop();
         if (thread_.joinable()) thread_.join();
+        hub_.workers.join();
     }
 
     std::string listen(uint16_t port) {
@@ -248,14 +275,18 @@ public:
     }
 
     void release(std::string pattern) {
-        asio::post(context_, [this, pattern = std::move(pattern)] {
-            for (auto& session : std::exchange(hub_.held, {})) {
-                if (pathMatches(pattern, session->label())) {
-                    session->proceed();
-                } else {
-                    hub_.held.push_back(std::move(session));
+        // Behind the answers under way, so that one whose stall was decided before this call is held by
+        // the time it runs.
+        asio::post(hub_.inTurn, [this, pattern = std::move(pattern)]() mutable {
+            asio::post(context_, [this, pattern = std::move(pattern)] {
+                for (auto& session : std::exchange(hub_.held, {})) {
+                    if (pathMatches(pattern, session->label())) {
+                        session->proceed();
+                    } else {
+                        hub_.held.push_back(std::move(session));
+                    }
                 }
-            }
+            });
         });
     }
 

@@ -22,14 +22,18 @@ struct WebSocketEvent {
     bool operator==(const WebSocketEvent&) const = default;
 };
 
-/// HTTP/1.1 and WebSocket on loopback, served by one thread of its own, which also runs the callbacks.
-/// WebSockets echo every message and answer pings.
+/// HTTP/1.1 and WebSocket on loopback. One thread of its own serves the sockets and runs the WebSocket
+/// observer. Workers run the request handler: for requests of up to 64 KiB one at a time, in the order
+/// they came; for a larger one beside them. WebSockets echo every message and answer pings.
 class HttpServer {
 public:
     struct Reply {
         Response response;
         Delivery delivery = Delivery::whole;
         std::string label;  ///< what `release` knows a held reply by
+        /// On the socket thread, as the answer starts to go out or is held; `release` sees a held one by
+        /// then.
+        std::function<void()> delivering;
     };
     using RequestHandler = std::function<Reply(Request)>;
     using WebSocketObserver = std::function<void(WebSocketEvent)>;

@@ -67,8 +67,11 @@ public:
 
     void accept() {
         stream_.async_accept(request_, [self = shared_from_this()](Error error) {
-            // A stop can end the session while its handshake's answer is still on the way.
-            if (error || self->ended_) return;
+            if (error) return;
+            // The client may be told already: a stop that came between the answer and this still counts
+            // it as accepted, but not as open.
+            self->shared_.record.with([](Record& record) { ++record.accepted; });
+            if (self->ended_) return;
             self->opened();
             self->read();
         });
@@ -107,10 +110,8 @@ private:
 
     void opened() {
         open_ = true;
-        shared_.record.with([](Record& record) {
-            ++record.accepted;
-            record.mostOpen = std::max(record.mostOpen, ++record.open);
-        });
+        shared_.record.with(
+            [](Record& record) { record.mostOpen = std::max(record.mostOpen, ++record.open); });
         if (!outgoing_.empty()) writeNext();
         endIfDue();
     }

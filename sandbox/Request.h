@@ -29,6 +29,8 @@ struct Request {
 
     /// In a recorded request, the answer it was given; null when that was not JSON.
     os::Json answer;
+    /// Counts the requests as they came in, over every connection, from 1.
+    size_t arrival = 0;
 
     /// Whatever the case of the name.
     std::optional<std::string> header(std::string_view name) const;

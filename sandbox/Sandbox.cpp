@@ -133,14 +133,23 @@ void Sandbox::restore(std::string_view path) {
 }
 
 HttpServer::Reply Sandbox::handle(Request request) {
-    state_.with(
-        [&](const os::Json& state) { request.decode(setting(state, "des_key"), setting(state, "des_iv")); });
+    // Outside the lock, since a large form takes a while.
+    const auto [desKey, desIv] = state_.with([](const os::Json& state) {
+        return std::pair{setting(state, "des_key"), setting(state, "des_iv")};
+    });
+    request.decode(desKey, desIv);
     auto fault = takeFault(request.path);
     HttpServer::Reply reply{fault.response ? std::move(*fault.response) : respond(request), fault.delivery,
                             request.path};
     if (recording_) {
         request.answer = os::parseJson(reply.response.body);
-        requests_.with([&](auto& requests) { requests.push_back(std::move(request)); });
+        reply.delivering = [this, request = std::move(request)]() mutable {
+            // In the order they came, which the workers need not keep.
+            requests_.with([&](auto& requests) {
+                const auto later = std::ranges::upper_bound(requests, request.arrival, {}, &Request::arrival);
+                requests.insert(later, std::move(request));
+            });
+        };
     }
     return reply;
 }

@@ -25,7 +25,8 @@ namespace sandbox {
 /// Wherever a call takes a `path`, "/images/*" means every path that starts so, and "*" all of them.
 class Sandbox {
 public:
-    /// Runs on the server's only thread, so it must not wait.
+    /// Runs on one of the server's workers. It must not wait: the other requests wait for it, unless it
+    /// answers a request of over 64 KiB.
     using Handler = std::function<Response(const Request&)>;
 
     static constexpr size_t kAlways = std::numeric_limits<size_t>::max();

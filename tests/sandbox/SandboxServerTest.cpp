@@ -1,3 +1,4 @@
+#include <future>
 #include <optional>
 
 #include "common/Settings.h"
@@ -133,6 +134,31 @@ TEST_F(SandboxServerTest, BrokenAnswersEndWhereTheFaultSays) {
         EXPECT_EQ(flooded.read(1 << 20).size(), 1u << 20);
     }
     EXPECT_EQ(fetch(server.url("/digits")).status, 200) << "a client that hangs up must do no harm";
+}
+
+TEST_F(SandboxServerTest, AnswersEveryoneElseWhileOneLargeFormIsBeingServed) {
+    constexpr int kFields = 50'000;
+    std::promise<void> entered;
+    std::promise<void> othersAnswered;
+    server.route("/large",
+                 [&, answered = othersAnswered.get_future().share()](const sandbox::Request& request) {
+                     entered.set_value();
+                     // Stands for a form that takes long to work through.
+                     const bool othersFirst = answered.wait_for(30s) == std::future_status::ready;
+                     return Response::json({{"fields", request.fields.size()}, {"othersFirst", othersFirst}});
+                 });
+    std::string form;
+    for (int i = 0; i < kFields; ++i) form += "f" + std::to_string(i) + "=%E4%BA%91&";
+    Wire large(server.url());
+    large.request("POST", "/large", {{"Content-Type", kFormType}}, form);
+    ASSERT_EQ(entered.get_future().wait_for(30s), std::future_status::ready);
+
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fetch(server.url("/digits")).body, "0123456789");
+    othersAnswered.set_value();
+    const auto answer = os::parseJson(large.readAnswer().body);
+    EXPECT_EQ(answer["fields"], kFields);
+    EXPECT_EQ(answer["othersFirst"], true);
+    EXPECT_THAT(requestedPaths(), ElementsAre("/large", "/digits", "/digits", "/digits")) << "as they came";
 }
 
 class SandboxWebSocketTest : public SandboxServerTest {

@@ -157,6 +157,10 @@ TEST_P(RequestLayers, EveryAnswerGivesOneCallback) {
         {"redirected to another origin", Fault::answer(Response::redirect(server.paymentUrl("/echo"))),
          failed("服务器把请求转到了别处，已拒绝！")},
         {"redirected in a loop", Fault::answer(Response::redirect("/echo")), failed("重定向次数过多！")},
+        // The sandbox adds a Content-Length of its own.
+        {"two lengths", Fault::answer({200, {{"Content-Length", "900"}}, "{}"}), failed("服务器返回的数据有误！")},
+        {"broken gzip", Fault::answer({200, {{"Content-Encoding", "gzip"}}, "{}"}),
+         failed("无法解码服务器返回的数据！")},
     };
     for (const auto& [name, fault, callback] : cases) {
         server.inject("/echo", fault);

@@ -115,6 +115,8 @@ std::optional<std::string> RequestLayer::showErrorInfoWithStatusCode(int code) {
             return "连接丢失，请稍后重试！";
         case Error::offline:
             return "互联网连接似乎是离线！";
+        case Error::badServerResponse:
+            return "服务器返回的数据有误！";
         case Error::cannotComplete:
             return "操作无法完成！";
         case Error::tooManyRedirects:
