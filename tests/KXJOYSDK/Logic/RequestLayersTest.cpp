@@ -1,3 +1,5 @@
+#include <span>
+
 #include "KXJOYSDK/MVLibs/Main/Logic/KXMVNetworkManager.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXPropsSDK.h"
 #include "KXMVNimbSDK/MVLibs/Main/DeviceId/SKXMVUUID.h"
@@ -158,7 +160,8 @@ TEST_P(RequestLayers, EveryAnswerGivesOneCallback) {
          failed("服务器把请求转到了别处，已拒绝！")},
         {"redirected in a loop", Fault::answer(Response::redirect("/echo")), failed("重定向次数过多！")},
         // The sandbox adds a Content-Length of its own.
-        {"two lengths", Fault::answer({200, {{"Content-Length", "900"}}, "{}"}), failed("服务器返回的数据有误！")},
+        {"two lengths", Fault::answer({200, {{"Content-Length", "900"}}, "{}"}),
+         failed("服务器返回的数据有误！")},
         {"broken gzip", Fault::answer({200, {{"Content-Encoding", "gzip"}}, "{}"}),
          failed("无法解码服务器返回的数据！")},
     };
@@ -171,6 +174,40 @@ TEST_P(RequestLayers, EveryAnswerGivesOneCallback) {
     advance(60s);
     EXPECT_THAT(takeCallbacks(), IsEmpty());
     EXPECT_THAT(hudMessages(), IsEmpty());
+}
+
+TEST_P(RequestLayers, CapsEachRoutesAnswerAtWhatTheRouteNeeds) {
+    // Small objects cost the most once parsed: eight bytes each here.
+    const auto answerOf = [](size_t bytes) {
+        return Response::json({{"code", 200}, {"data", std::vector<os::Json>(bytes / 8, {{"a", 1}})}});
+    };
+    struct Case {
+        const char* path;
+        size_t bytes;
+        bool fits;
+    };
+    const Case core[] = {
+        {"/login/index", 12 << 10, true},
+        {"/login/index", 20 << 10, false},
+        {"/api/v1/menu/imgUrl/findMenuImg/1001/1", 250 << 10, true},
+        {"/api/v1/menu/imgUrl/findMenuImg/1001/1", 270 << 10, false},
+    };
+    const Case props[] = {
+        {"/boot/level", 60 << 10, true},
+        {"/boot/level", 70 << 10, false},
+        {"/newmenu/index", 900 << 10, true},
+        {"/newmenu/index", 1100 << 10, false},
+    };
+    for (const auto& [path, bytes, fits] : GetParam().props ? std::span(props) : std::span(core)) {
+        server.route(path, answerOf(bytes));
+        const auto callbacks = callbacksFor(server.url(path));
+        ASSERT_EQ(callbacks.size(), 1U) << path;
+        if (fits) {
+            EXPECT_EQ(os::field(callbacks[0]["success"], "data").size(), bytes / 8) << path;
+        } else {
+            EXPECT_EQ(callbacks[0], failed("服务器返回的数据过大！")) << path << " " << bytes;
+        }
+    }
 }
 
 TEST_P(RequestLayers, NamesWhyTheServerWasNotReached) {

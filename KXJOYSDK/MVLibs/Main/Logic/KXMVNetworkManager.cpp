@@ -21,6 +21,20 @@ void showOverlay(const os::net::HttpRequest& request) {
     os::dispatch::mainQueue().async([] { KXMVProgressView::show(); });
 }
 
+// The menus carry every page's items; the other lists a page's worth.
+constexpr RequestLayer::AnswerCap kAnswerCaps[] = {
+    {"/newmenu/index", 1 << 20},
+    {"/shop/index", 256 << 10},
+    {"/shop/gift", 256 << 10},
+    {"/boot/redlist", 256 << 10},
+    {"/getprop/daymenu", 256 << 10},
+    {"/infinitebrush/getall", 256 << 10},
+    {"/question/list", 256 << 10},
+    {"/privileges/warOrder/list", 256 << 10},
+    {"/gameRecommend/findGameRecommendList", 256 << 10},
+    {"/comBackPrivileges/api/findComeBackList", 256 << 10},
+};
+
 }  // namespace
 
 constinit const RequestLayer::Profile KXMVNetworkManager::kProfile{
@@ -30,6 +44,8 @@ constinit const RequestLayer::Profile KXMVNetworkManager::kProfile{
     .devicesInfo = [] { return KXPropsSDK::sharedInstance().devicesInfo(); },
     .willStart = showOverlay,
     .didFinish = [] { KXMVProgressView::dissmiss(); },
+    .answerCaps = kAnswerCaps,
+    .maxAnswerBytes = 64 << 10,
 };
 
 bool KXMVNetworkManager::isQuiet(Method method, std::string_view url) {

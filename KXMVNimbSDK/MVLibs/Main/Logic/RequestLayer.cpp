@@ -7,6 +7,7 @@
 #include "os/foundation/Log.h"
 #include "os/foundation/Text.h"
 #include "os/net/HttpClient.h"
+#include "os/net/Url.h"
 #include "os/security/Crypto.h"
 #include "os/ui/ProgressHUD.h"
 
@@ -72,7 +73,7 @@ void send(const Profile& profile, HttpRequest request, RequestLayer::Success suc
           RequestLayer::Failure failure) {
     request.timeout = profile.timeout;
     request.sameOriginRedirectsOnly = true;
-    request.maxAnswerBytes = profile.maxAnswerBytes;
+    request.maxAnswerBytes = RequestLayer::maxAnswerBytesFor(profile, request.url);
     if (profile.willStart) profile.willStart(request);
 
     Completion completion{profile, request.method, std::move(success), std::move(failure)};
@@ -87,6 +88,14 @@ std::string idOf(const os::Json& object, std::string_view key) {
     if (id.is_number_integer()) return os::textOf(id);
     if (!id.is_string() || id.get_ref<const std::string&>().size() > kMaxIdBytes) return {};
     return id.get<std::string>();
+}
+
+size_t RequestLayer::maxAnswerBytesFor(const Profile& profile, std::string_view url) {
+    const auto path = os::net::Url(url).path();
+    for (const auto& [route, bytes] : profile.answerCaps) {
+        if (os::text::contains(path, route)) return bytes;
+    }
+    return profile.maxAnswerBytes;
 }
 
 std::string RequestLayer::dealWithParam(const os::Json& params) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ public:
     /// Receives a text for the player; nothing for status 401.
     using Failure = std::function<void(const std::optional<std::string>& text)>;
 
+    struct AnswerCap {
+        std::string_view route;
+        size_t bytes;
+    };
+
     /// What sets one request layer apart from the other.
     struct Profile {
         os::dispatch::Seconds timeout;
@@ -36,9 +42,14 @@ public:
         /// Optional. On the calling thread, and on the main queue.
         void (*willStart)(const os::net::HttpRequest& request);
         void (*didFinish)();
-        /// A longer answer fails as os::net::Error::answerTooLarge.
-        size_t maxAnswerBytes = 1 << 20;
+        /// A longer answer fails as os::net::Error::answerTooLarge: the first cap whose route the
+        /// address's path holds counts, else `maxAnswerBytes`.
+        std::span<const AnswerCap> answerCaps;
+        size_t maxAnswerBytes = 16 << 10;
     };
+
+    /// The longest answer that the address may give under the profile.
+    static size_t maxAnswerBytesFor(const Profile& profile, std::string_view url);
 
     RequestLayer() = delete;
 

@@ -5,6 +5,18 @@
 
 namespace kx {
 
+namespace {
+
+// Every other answer is a few hundred bytes. A skin list is cut short after parsing, with a log line
+// that says how long it was, so it may be longer.
+constexpr RequestLayer::AnswerCap kAnswerCaps[] = {
+    {"/api/v1/menu/imgUrl/", 256 << 10},
+    {"/Game/OpenService/", 64 << 10},
+    {"/notice/index", 64 << 10},
+};
+
+}  // namespace
+
 constinit const RequestLayer::Profile SKXMVNetworkManager::kProfile{
     .timeout = std::chrono::seconds(3),
     .encryptedLayout = os::JsonLayout::indented,
@@ -12,8 +24,8 @@ constinit const RequestLayer::Profile SKXMVNetworkManager::kProfile{
     .devicesInfo = [] { return SKXMVUUID::uuidForDevice(); },
     .willStart = nullptr,
     .didFinish = nullptr,
-    // The longest of its answers, a skin or server-opening list, is a few kilobytes.
-    .maxAnswerBytes = 128 << 10,
+    .answerCaps = kAnswerCaps,
+    .maxAnswerBytes = 16 << 10,
 };
 
 }  // namespace kx

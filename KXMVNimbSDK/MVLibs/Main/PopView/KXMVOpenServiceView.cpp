@@ -56,7 +56,13 @@ void KXMVOpenServiceView::didCreate() {
 }
 
 void KXMVOpenServiceView::binData(const os::Json& entries, int64_t indexFirst) {
-    osArray_ = entries.is_array() ? entries : os::Json::array();
+    // Only the two fields that the rows show are kept while the list is open.
+    osArray_ = os::Json::array();
+    if (entries.is_array()) {
+        for (const auto& entry : entries)
+            osArray_.push_back({{"serviceName", os::textOf(entry, "serviceName")},
+                                {"openTime", os::textOf(entry, "openTime")}});
+    }
     addRow(*contentView_, kLayout[Part::header], "区服", "开服时间");
     auto row = kLayout[Part::row];
     const double height = row.frame.height;
