@@ -231,6 +231,14 @@ protected:
     void SetUp() override {
         useWebEngine();
         if (IsSkipped() || HasFailure()) return;
+        // Without the lucky gift and the message badge, which would come up over the sheet while a test
+        // lets time pass.
+        auto menus = server.fixture("boot")["menu_list"];
+        menus.erase(std::remove_if(menus.begin(), menus.end(),
+                                   [](const os::Json& menu) { return os::textOf(menu, "menu_id") == "1"; }),
+                    menus.end());
+        server.patchFixture("boot", {{"menu_list", menus}});
+        server.patchFixture("push", {{"10001", nullptr}});
         reportRole();
         server.patchFixture("payment", {{"extend_status", 1}});
     }
