@@ -144,30 +144,13 @@ void Canvas::drawSlice(const ImagePtr& image, std::size_t frame, cairo_surface_t
             return;
         }
     }
-    const auto at = [&](double x, double y) {
-        return static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface) +
-               static_cast<std::ptrdiff_t>(x) * 4;
-    };
-    // A surface of its own, so that filtering does not bleed in the neighbouring slices.
-    cairo_surface_t* part = cairo_image_surface_create_for_data(
-        cairo_image_surface_get_data(surface) + at(source.x, source.y), CAIRO_FORMAT_ARGB32,
-        static_cast<int>(source.width), static_cast<int>(source.height),
-        cairo_image_surface_get_stride(surface));
+    const auto part = sliceOf(surface, source);
     save();
     cairo_rectangle(native(), area.x, area.y, area.width, area.height);
     cairo_clip(native());
     cairo_translate(native(), area.x, area.y);
-    cairo_scale(native(), area.width / source.width, area.height / source.height);
-    cairo_set_source_surface(native(), part, 0, 0);
-    double dx = 1, dy = 0;
-    cairo_user_to_device_distance(native(), &dx, &dy);
-    // The slow filter only pays where bilinear sampling would skip pixels.
-    cairo_pattern_set_filter(cairo_get_source(native()),
-                             std::hypot(dx, dy) < 0.5 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
-    cairo_pattern_set_extend(cairo_get_source(native()), CAIRO_EXTEND_PAD);
-    cairo_paint_with_alpha(native(), alpha);
+    paintStretched(native(), part.get(), area.width / source.width, area.height / source.height, alpha);
     restore();
-    cairo_surface_destroy(part);
 }
 
 void Canvas::save() {

@@ -19,31 +19,38 @@ bool sameOwner(const std::weak_ptr<const Image>& a, const std::weak_ptr<const Im
 std::shared_ptr<cairo_surface_t> stretch(cairo_surface_t* source, const Rect& slice, int width, int height) {
     std::shared_ptr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
                                              cairo_surface_destroy);
-    const auto at = [&](double x, double y) {
-        return static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(source) +
-               static_cast<std::ptrdiff_t>(x) * 4;
-    };
-    // A surface of its own, so that filtering does not bleed in the neighbouring slices.
-    cairo_surface_t* part = cairo_image_surface_create_for_data(
-        cairo_image_surface_get_data(source) + at(slice.x, slice.y), CAIRO_FORMAT_ARGB32,
-        static_cast<int>(slice.width), static_cast<int>(slice.height), cairo_image_surface_get_stride(source));
+    const auto part = sliceOf(source, slice);
     cairo_t* cairo = cairo_create(surface.get());
-    const double scaleX = width / slice.width, scaleY = height / slice.height;
-    cairo_scale(cairo, scaleX, scaleY);
-    cairo_set_source_surface(cairo, part, 0, 0);
-    // The slow filter only pays where bilinear sampling would skip pixels.
-    cairo_pattern_set_filter(cairo_get_source(cairo),
-                             scaleX < 0.5 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
-    cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
     cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cairo);
+    paintStretched(cairo, part.get(), width / slice.width, height / slice.height, 1);
     cairo_destroy(cairo);
-    cairo_surface_destroy(part);
     cairo_surface_flush(surface.get());
     return surface;
 }
 
 }  // namespace
+
+std::shared_ptr<cairo_surface_t> sliceOf(cairo_surface_t* image, const Rect& slice) {
+    const auto stride = cairo_image_surface_get_stride(image);
+    const auto offset =
+        static_cast<std::ptrdiff_t>(slice.y) * stride + static_cast<std::ptrdiff_t>(slice.x) * 4;
+    return {cairo_image_surface_create_for_data(cairo_image_surface_get_data(image) + offset,
+                                                CAIRO_FORMAT_ARGB32, static_cast<int>(slice.width),
+                                                static_cast<int>(slice.height), stride),
+            cairo_surface_destroy};
+}
+
+void paintStretched(cairo_t* cairo, cairo_surface_t* part, double scaleX, double scaleY, double alpha) {
+    cairo_scale(cairo, scaleX, scaleY);
+    cairo_set_source_surface(cairo, part, 0, 0);
+    double dx = 1, dy = 0;
+    cairo_user_to_device_distance(cairo, &dx, &dy);
+    // The slow filter only pays where bilinear sampling would skip pixels.
+    cairo_pattern_set_filter(cairo_get_source(cairo),
+                             std::hypot(dx, dy) < 0.5 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
+    cairo_paint_with_alpha(cairo, alpha);
+}
 
 bool ScaledSlices::Key::operator==(const Key& other) const {
     return sameOwner(image, other.image) && frame == other.frame && source == other.source &&

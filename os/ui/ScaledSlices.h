@@ -6,9 +6,16 @@
 
 #include "os/ui/Image.h"
 
+struct _cairo;
 struct _cairo_surface;
 
 namespace os::ui {
+
+/// The pixels of `slice` in `image` as a surface of their own, so that filtering does not bleed in
+/// the neighbouring slices. It lives on the image's pixels.
+std::shared_ptr<_cairo_surface> sliceOf(_cairo_surface* image, const Rect& slice);
+/// Paints `part` from the origin, scaled by the factors, as image slices are stretched.
+void paintStretched(_cairo* cairo, _cairo_surface* part, double scaleX, double scaleY, double alpha);
 
 /// Slices of images already stretched to a size in pixels, for the frames that follow: a scrolling
 /// grid draws the same few tiles at new places, and stretching is the dearest part of a frame.
