@@ -35,6 +35,7 @@ void Tour::run() {
     payOnTheTestPlatform();
     shopInTheH5Shop();
     openTheMall();
+    visitTheResourceCabinet();
 
     announce("Log out");
     game_->logOut();

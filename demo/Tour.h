@@ -27,6 +27,7 @@ private:
     void payThroughTheChannel();
     void payThroughTheWebSheet();
     void payOnTheTestPlatform();
+    void visitTheResourceCabinet();
     void shopInTheH5Shop();
     void openTheMall();
 
