@@ -11,42 +11,30 @@ namespace {
 
 enum class Part { tab, ruleContent, descBg, propsName, propsImg, scrollView, heading, line };
 
-constexpr char kFont[] = "FZCuYuan-M03S";
-constexpr Color kBrown = Color::rgb(183, 97, 12);
-
 // In the content image, which stands at 10, 85 of the page.
-const kit::Layout<Part> kLayout(
-    kit::Canvas::landscape,
-    {
-        {Part::tab, {{18, 7, 98, 105}}},
-        {Part::ruleContent,
-         {{20, 219, 206, 26},
-          {.fontName = kFont,
-           .fontSize = 8,
-           .textColor = Color::rgb(231, 146, 92),
-           .alignment = TextAlignment::Left,
-           .lines = 0}}},
-        {Part::descBg, {{239, 7, 192, 235}}},
-        {Part::propsName,
-         {{48, 12, 100, 20},
-          {.fontSize = 10,
-           .bold = true,
-           .textColor = kBrown,
-           .alignment = TextAlignment::Center,
-           .lines = 0}}},
-        {Part::propsImg, {{75, 34, 53, 53}}},
-        {Part::scrollView, {{23, 112, 149, 63}}},
-        {Part::heading,
-         {{5, 5, 141, 10},
-          {.fontName = kFont, .fontSize = 8, .textColor = kBrown, .alignment = TextAlignment::Left}}},
-        {Part::line,
-         {{12, 15, 125, 10},
-          {.fontName = "Helvetica",
-           .fontSize = 8,
-           .textColor = Color::rgb(164, 100, 36),
-           .alignment = TextAlignment::Left,
-           .lines = 0}}},
-    });
+const kit::Layout<Part> kLayout(kit::Canvas::landscape,
+                                {
+                                    {Part::tab, {{18, 7, 98, 105}}},
+                                    {Part::ruleContent,
+                                     {{20, 219, 206, 26},
+                                      {.fontName = resource::kFont,
+                                       .fontSize = 8,
+                                       .textColor = Color::rgb(231, 146, 92),
+                                       .alignment = TextAlignment::Left,
+                                       .lines = 0}}},
+                                    {Part::descBg, {{239, 7, 192, 235}}},
+                                    {Part::propsName,
+                                     {{48, 12, 100, 20},
+                                      {.fontSize = 10,
+                                       .bold = true,
+                                       .textColor = resource::kBrown,
+                                       .alignment = TextAlignment::Center,
+                                       .lines = 0}}},
+                                    {Part::propsImg, {{75, 34, 53, 53}}},
+                                    {Part::scrollView, {{23, 112, 149, 63}}},
+                                    {Part::heading, {{5, 5, 141, 10}, resource::kHeadingStyle}},
+                                    {Part::line, {{12, 15, 125, 10}, resource::kLineStyle}},
+                                });
 
 }  // namespace
 

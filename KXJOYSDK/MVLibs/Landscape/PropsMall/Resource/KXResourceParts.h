@@ -21,6 +21,28 @@ namespace kx::resource {
 /// `menu`; a refused one shows what the request layer shows.
 void claimRow(KXMallPageCell& page, const std::string& menu, const RPList& row, std::string_view path);
 
+/// The looks that the panel and the cards share.
+inline constexpr char kFont[] = "FZCuYuan-M03S";
+inline constexpr os::ui::Color kBrown = os::ui::Color::rgb(183, 97, 12);
+inline constexpr kit::Style kHeadingStyle{.fontName = kFont,
+                                          .fontSize = 8,
+                                          .textColor = kBrown,
+                                          .alignment = os::ui::TextAlignment::Left,
+                                          .lines = 1};
+inline constexpr kit::Style kLineStyle{.fontName = "Helvetica",
+                                       .fontSize = 8,
+                                       .textColor = os::ui::Color::rgb(164, 100, 36),
+                                       .alignment = os::ui::TextAlignment::Left,
+                                       .lines = 0};
+/// A card's name (10) and rule (9).
+constexpr kit::Style captionStyle(double fontSize) {
+    return {.fontName = kFont,
+            .fontSize = fontSize,
+            .textColor = kBrown,
+            .alignment = os::ui::TextAlignment::Center,
+            .lines = 0};
+}
+
 /// The two text lists of a row, headed "立即领取" and "每日领取", one below the other in a scroll area
 /// whose content is as tall as what they show.
 struct RewardLists {

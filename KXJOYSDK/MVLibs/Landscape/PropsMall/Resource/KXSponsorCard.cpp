@@ -11,9 +11,23 @@ using namespace os::ui;
 
 template <class Base>
 void KXSponsorCard<Base>::buildControls(double scale, double titleSize) {
-    titleFont_ = Font::named("FZCuYuan-M03S", titleSize * scale);
+    titleFont_ = Font::named(resource::kFont, titleSize * scale);
     controls_.build(*descBg_, kit::ImageFolder::mall, titleFont_, titleFont_,
                     weakAction(this, &KXSponsorCard::stateBtnClick));
+}
+
+template <class Base>
+void KXSponsorCard<Base>::buildLists(const kit::Placed& area, const kit::Placed& heading,
+                                     const kit::Placed& line) {
+    const double s = area.scale;
+    lists_.build(*descBg_, area.frame,
+                 {.titleX = 2 * s,
+                  .titleCut = 4 * s,
+                  .descX = 5 * s,
+                  .descCut = 10 * s,
+                  .top = 5 * s,
+                  .titleHeight = 10 * s},
+                 heading, line);
 }
 
 template <class Base>

@@ -46,6 +46,8 @@ protected:
     void bindCard(const RPList& item);
     /// Makes the buttons and the countdown in `descBg_`, with the fonts of `titleSize` design units.
     void buildControls(double scale, double titleSize);
+    /// Makes the reward lists in `descBg_`, in the area's place, headings and lines as these say.
+    void buildLists(const kit::Placed& area, const kit::Placed& heading, const kit::Placed& line);
     virtual resource::StateControls::Places places() const = 0;
 
     std::shared_ptr<os::ui::ImageView> descBg_, propsImg_;

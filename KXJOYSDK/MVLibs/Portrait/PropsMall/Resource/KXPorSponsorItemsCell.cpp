@@ -21,44 +21,18 @@ enum class Part {
     line
 };
 
-constexpr char kFont[] = "FZCuYuan-M03S";
-constexpr Color kBrown = Color::rgb(183, 97, 12);
-
-const kit::Layout<Part> kLayout(kit::Canvas::portrait, {
-                                                           {Part::descBg, {{0, 0, 296, 120}}},
-                                                           {Part::propsNameBg, {{2, 8, 100, 19}}},
-                                                           {Part::propsName,
-                                                            {{0, 0, 100, 19},
-                                                             {.fontName = kFont,
-                                                              .fontSize = 10,
-                                                              .textColor = kBrown,
-                                                              .alignment = TextAlignment::Center,
-                                                              .lines = 0}}},
-                                                           {Part::propsImgBg, {{12, 32, 77, 74}}},
-                                                           {Part::propsImg, {{20, 20, 39, 39}}},
-                                                           {Part::ruleContent,
-                                                            {{0, 3, 78, 10},
-                                                             {.fontName = kFont,
-                                                              .fontSize = 9,
-                                                              .textColor = kBrown,
-                                                              .alignment = TextAlignment::Center,
-                                                              .lines = 0}}},
-                                                           {Part::scrollView, {{95, 32, 105, 78}}},
-                                                           {Part::heading,
-                                                            {{2, 5, 101, 10},
-                                                             {.fontName = kFont,
-                                                              .fontSize = 8,
-                                                              .textColor = kBrown,
-                                                              .alignment = TextAlignment::Left,
-                                                              .lines = 1}}},
-                                                           {Part::line,
-                                                            {{5, 15, 95, 10},
-                                                             {.fontName = "Helvetica",
-                                                              .fontSize = 8,
-                                                              .textColor = Color::rgb(164, 100, 36),
-                                                              .alignment = TextAlignment::Left,
-                                                              .lines = 0}}},
-                                                       });
+const kit::Layout<Part> kLayout(kit::Canvas::portrait,
+                                {
+                                    {Part::descBg, {{0, 0, 296, 120}}},
+                                    {Part::propsNameBg, {{2, 8, 100, 19}}},
+                                    {Part::propsName, {{0, 0, 100, 19}, resource::captionStyle(10)}},
+                                    {Part::propsImgBg, {{12, 32, 77, 74}}},
+                                    {Part::propsImg, {{20, 20, 39, 39}}},
+                                    {Part::ruleContent, {{0, 3, 78, 10}, resource::captionStyle(9)}},
+                                    {Part::scrollView, {{95, 32, 105, 78}}},
+                                    {Part::heading, {{2, 5, 101, 10}, resource::kHeadingStyle}},
+                                    {Part::line, {{5, 15, 95, 10}, resource::kLineStyle}},
+                                });
 
 }  // namespace
 
@@ -73,14 +47,7 @@ void KXPorSponsorItemsCell::didCreate() {
     propsImgBg_ = kit::image(*descBg_, kLayout[Part::propsImgBg], kit::bundlePath(folder, "bg_propsImg"));
     propsImg_ = kit::image(*propsImgBg_, kLayout[Part::propsImg]);
     ruleContent_ = kit::label(*propsImgBg_, kLayout[Part::ruleContent]);
-    lists_.build(*descBg_, kLayout[Part::scrollView].frame,
-                 {.titleX = 2 * s,
-                  .titleCut = 4 * s,
-                  .descX = 5 * s,
-                  .descCut = 10 * s,
-                  .top = 5 * s,
-                  .titleHeight = 10 * s},
-                 kLayout[Part::heading], kLayout[Part::line]);
+    buildLists(kLayout[Part::scrollView], kLayout[Part::heading], kLayout[Part::line]);
     buildControls(s, 10);
 }
 
