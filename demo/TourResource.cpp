@@ -32,6 +32,11 @@ void Tour::visitTheResourceCabinet() {
     // The mall is open at its first entry, the cabinet.
     std::printf("Claim and buy in the mall's resource cabinet\n");
     pause(1s);
+    // Another process's sandbox may be set up without the cabinet's menu.
+    if (!server_ && !driver::find<kx::KXResourceCabinetCell>()) {
+        std::printf("  skipped: the sandbox offers no resource cabinet\n");
+        return;
+    }
     expectButton("一键领取");
     picture("resource-cabinet");
     tap(cabinet()->stateBtn(), "一键领取");
