@@ -33,6 +33,7 @@ void Tour::run() {
     payThroughTheChannel();
     if (server_) payThroughTheWebSheet();
     payOnTheTestPlatform();
+    visitTheMall();
     shopInTheH5Shop();
     openTheMall();
     visitTheResourceCabinet();

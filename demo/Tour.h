@@ -30,6 +30,12 @@ private:
     void visitTheResourceCabinet();
     void shopInTheH5Shop();
     void openTheMall();
+    void visitTheMall();
+    void walkTheMall(const std::string& layout);
+    void tapTab(const std::string& caption);
+    void claimTheDailyGift();
+    void buyInTheMall();
+    void closeTheMall();
 
     void pause(os::dispatch::Seconds duration);
     void picture(const std::string& name);

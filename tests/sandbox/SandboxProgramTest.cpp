@@ -109,7 +109,7 @@ TEST_F(Programs, TheDemoSaysWhenItCannotReachTheSandbox) {
 
 TEST_F(Programs, TheDemoTakesTheKeysOfTheSandboxItTalksToAndReplacesTheLastRunsPictures) {
     const auto data = folder.path() / "data";
-    fs::copy(sourceDir() / "sandbox/data", data);
+    fs::copy(sourceDir() / "sandbox/data", data, fs::copy_options::recursive);
     auto settings = os::parseJson(os::files::read(data / "settings.json").value());
     settings["sdk_sign_key"] = "0123456789abcdef0123456789abcdef";
     settings["des_key"] = "changed-triple-des-key-24";

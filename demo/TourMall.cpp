@@ -1,0 +1,143 @@
+// The tour's visit to the props mall: its pages in both layouts, the daily gift, and a row bought
+// and paid. The game asks for the props centers' own pages ("oc_prop" "1") for the visit only.
+#include <cstdio>
+#include <stdexcept>
+
+#include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/PopView/KXCommonGiftView.h"
+#include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMVPropsMallView.h"
+#include "KXJOYSDK/MVLibs/Portrait/PropsMall/KXPorPropsMallView.h"
+#include "common/Settings.h"
+#include "demo/Tour.h"
+#include "os/foundation/Bundle.h"
+#include "os/foundation/Files.h"
+#include "os/foundation/PropertyList.h"
+#include "os/ui/Driver.h"
+#include "os/ui/ListView.h"
+#include "os/ui/Screen.h"
+
+namespace demo {
+namespace {
+
+using namespace std::chrono_literals;
+namespace driver = os::ui::driver;
+
+/// Changes one key of the game's configuration plist, which the SDK reads at every opening.
+void configure(const char* key, const os::Json& value) {
+    auto& bundle = os::foundation::Bundle::main();
+    auto settings = *bundle.propertyList(kx::settings::kFileName);
+    if (value.is_null())
+        settings.erase(key);
+    else
+        settings[key] = value;
+    if (!os::files::writeAtomically(bundle.path() / kx::settings::kFileName,
+                                    os::foundation::serializePropertyList(settings)))
+        throw std::runtime_error("cannot change the configuration plist");
+}
+
+std::shared_ptr<kx::KXMallWindow> mall() {
+    return driver::find<kx::KXMallWindow>();
+}
+
+}  // namespace
+
+void Tour::visitTheMall() {
+    std::printf("Visit the props mall\n");
+    const os::Json before =
+        os::field(*os::foundation::Bundle::main().propertyList(kx::settings::kFileName), "oc_prop");
+    configure("oc_prop", "1");
+
+    walkTheMall("landscape");
+    buyInTheMall();
+    closeTheMall();
+
+    // Turned, the same mall comes as a strip of tabs above the page.
+    auto& screen = os::ui::Screen::main();
+    const auto size = screen.bounds().size();
+    screen.setSize({size.height, size.width});
+    walkTheMall("portrait");
+    closeTheMall();
+    screen.setSize(size);
+
+    configure("oc_prop", before);
+    pause(2s);
+}
+
+void Tour::walkTheMall(const std::string& layout) {
+    // The mall takes a second opening only once its guard has passed.
+    pause(2s);
+    kx::MVLCoreEntity::sharedInstance().kxmv_openResourceStore();
+    pause(0s);
+    const auto window = mall();
+    if (!window) throw std::runtime_error("the mall did not open");
+    picture("mall-" + layout);
+    claimTheDailyGift();
+
+    for (const auto& item : window->menuHallInfo()) {
+        if (item.menu_id == window->lastMenu().value_or(kx::KXMVMenuItem{}).menu_id) continue;
+        tapTab(item.menu_name);
+        if (window->lastMenu().value_or(kx::KXMVMenuItem{}).menu_id != item.menu_id)
+            throw std::runtime_error("the tab " + item.menu_name + " did not show its page");
+        picture("mall-" + layout + "-" + item.menu_id);
+    }
+    // Back to the first page for what follows.
+    tapTab(window->menuHallInfo().front().menu_name);
+}
+
+void Tour::tapTab(const std::string& caption) {
+    auto& strip = mall()->propsMenuVC().list();
+    const auto visible = [&] {
+        const auto tab = driver::findText(caption, mall());
+        return tab && strip.bounds().contains(strip.convertFrom(driver::centerOf(*tab), nullptr)) ? tab
+                                                                                                  : nullptr;
+    };
+    // The portrait strip shows three tabs at a time: swipe towards the others.
+    for (int swipe = 0; !visible() && swipe < 4; ++swipe) {
+        const double across = strip.width() / 2;
+        const bool later = strip.contentOffset().x + strip.width() < strip.contentSize().width;
+        driver::dragBy(shared(&strip), {later ? -across : across, 0});
+        pause(0s);
+    }
+    tap(visible(), "the tab " + caption);
+}
+
+void Tour::claimTheDailyGift() {
+    const auto page = mall()->pageHost().page();
+    const auto& button = page->dayGiftImage();
+    if (!driver::showsImage(*button, kx::KXMallPageCell::kDayGiftUnclaimed) ||
+        !button->isUserInteractionEnabled()) {
+        std::printf("  (this page has no daily gift to claim)\n");
+        return;
+    }
+    tap(button, "the daily gift");
+    const auto gift = driver::find<kx::KXCommonGiftView>();
+    if (!gift) throw std::runtime_error("the daily gift's rewards did not show");
+    picture("mall-daily-gift");
+    tap(gift->sureBtn(), "the rewards' button");
+    if (driver::showsImage(*mall()->pageHost().page()->dayGiftImage(), kx::KXMallPageCell::kDayGiftUnclaimed))
+        throw std::runtime_error("the daily gift still shows as unclaimed");
+}
+
+void Tour::buyInTheMall() {
+    const auto page = mall()->pageHost().page();
+    if (const auto buy = driver::findText("购买", page)) {
+        tap(buy, "购买");
+    } else {
+        // Until the page draws its own buy button: the buy the page would raise for its first row.
+        std::printf("  buy       the first cabinet\n");
+        page->sendEvent(kx::KXSubviewEventType::buy, {{"id", "111"}, {"title", "金币柜"}, {"money", "30"}});
+    }
+    expect("getPaySuccessCallBack");
+    pause(1s);
+    picture("mall-paid");
+}
+
+void Tour::closeTheMall() {
+    const auto window = mall();
+    if (const auto landscape = std::dynamic_pointer_cast<kx::KXMVPropsMallView>(window))
+        tap(landscape->closeButton(), "the mall's close button");
+    else if (const auto portrait = std::dynamic_pointer_cast<kx::KXPorPropsMallView>(window))
+        tap(portrait->closeButton(), "the mall's close button");
+    if (mall()) throw std::runtime_error("the mall did not close");
+}
+
+}  // namespace demo
