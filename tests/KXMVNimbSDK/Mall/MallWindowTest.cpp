@@ -371,3 +371,63 @@ TEST_F(Closing, TheCoresRemovalOfPropsViewsTakesTheMall) {
 
 }  // namespace
 }  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// Looks by page
+
+TEST_F(Mall, TheLandscapeBackgroundFollowsThePage) {
+    open();
+    const auto& view = static_cast<KXMVPropsMallView&>(*mall());
+    const std::pair<const char*, const char*> looks[] = {{"资源商城", "bgcon_supermall"},
+                                                         {"赞助道具", "bgcon_sponsovipr"},
+                                                         {"在线转盘", "bgcon_bugturnable"},
+                                                         {"超级转盘", "bgcon_supermall"}};
+    for (const auto& [tab, image] : looks) {
+        tapTab(tab);
+        settle();
+        EXPECT_TRUE(driver::showsImage(*view.backBgView(), image)) << tab;
+    }
+}
+
+TEST_F(Mall, ThePortraitTitleAndTipFollowThePageAndAMissingTipShowsNone) {
+    server.patchFixture("props_menus", {{"12", {{"rule_1", nullptr}}}});
+    open(false);
+    const auto& view = static_cast<KXPorPropsMallView&>(*mall());
+    EXPECT_EQ(view.topTipLabel()->attributedText().string(), "提示");
+    EXPECT_TRUE(driver::showsImage(*view.titleBg(), "por_shoptitlebg"));
+
+    tapTab("福利转盘");
+    settle();
+    EXPECT_EQ(view.topTipLabel()->attributedText().string(), "");
+    tapTab("在线转盘");
+    settle();
+    EXPECT_TRUE(driver::showsImage(*view.titleBg(), "por_bugtitlebg"));
+}
+
+TEST_F(Mall, AnIndexOutsideTheListShowsTheFirstEntryAndAnEmptyListOpensNothing) {
+    reportRole();
+    const auto window = os::ui::make<KXMVPropsMallView>();
+    window->setUserInfo(*core.roleModel());
+    window->setMenuHallInfo(
+        {{.menu_id = "12", .menu_name = "福利转盘"}, {.menu_id = "13", .menu_name = "超级转盘"}});
+    window->showWithIndex(9);
+    settle();
+    EXPECT_EQ(shownMenu(), "12");
+    window->dissmiss();
+    settle();
+    takeIsopen();
+
+    int closed = 0;
+    const auto empty = os::ui::make<KXPorPropsMallView>();
+    empty->setCloseBlock([&] { ++closed; });
+    empty->showWithIndex(0);
+    settle();
+    EXPECT_EQ(mall(), nullptr);
+    EXPECT_EQ(closed, 1);
+    EXPECT_THAT(takeIsopen(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace kx::test

@@ -31,7 +31,7 @@ constexpr double kIndents[] = {0, 0, 1, 3, 5};
 }  // namespace
 
 void KXMVPropsMenuCell::didCreate() {
-    TableViewCell::didCreate();
+    KXMallMenuTab::didCreate();
     auto& content = *contentView();
     bgImage_ = kit::image(content, kLayout[Part::bgImage]);
     menuLabel_ = kit::label(content, kLayout[Part::menuLabel]);
@@ -40,8 +40,7 @@ void KXMVPropsMenuCell::didCreate() {
 }
 
 void KXMVPropsMenuCell::bindDta(const KXMVMenuItem& item, os::ui::IndexPath indexPath) {
-    menuLabel_->setText(item.menu_name);
-    if (const auto dot = redDotOf(listArray_, item.menu_id)) hintImage_->setHidden(!*dot);
+    showEntry(item);
     if (indexPath.row >= std::size(kIndents)) return;
     const double indent = kIndents[indexPath.row] * kit::scaleOf(kLayout.canvas());
     for (const auto& [view, part] : {std::pair{bgImage_, Part::bgImage}, {hintImage_, Part::hintImage}}) {
@@ -52,7 +51,7 @@ void KXMVPropsMenuCell::bindDta(const KXMVMenuItem& item, os::ui::IndexPath inde
 }
 
 void KXMVPropsMenuCell::setSelected(bool selected) {
-    TableViewCell::setSelected(selected);
+    KXMallMenuTab::setSelected(selected);
     const auto& style = selected ? kSelected : kUnselected;
     bgImage_->setImage(
         kit::bundleImage(kit::ImageFolder::mall, selected ? "page_menu_selected" : "page_menu_unselected"));

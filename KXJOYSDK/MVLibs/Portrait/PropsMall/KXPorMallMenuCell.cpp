@@ -42,7 +42,7 @@ os::Rect loweredCaption() {
 }  // namespace
 
 void KXPorMallMenuCell::didCreate() {
-    CollectionViewCell::didCreate();
+    KXMallMenuTab::didCreate();
     auto& content = *contentView();
     bgImage_ = kit::image(content, kLayout[Part::bgImage]);
     menuLabel_ = kit::label(content, kLayout[Part::menuLabel]);
@@ -53,12 +53,11 @@ void KXPorMallMenuCell::didCreate() {
 
 void KXPorMallMenuCell::bindDta(const KXMVMenuItem& item, os::ui::IndexPath) {
     itemCell_ = item;
-    menuLabel_->setText(item.menu_name);
-    if (const auto dot = redDotOf(listArray_, item.menu_id)) hintImage_->setHidden(!*dot);
+    showEntry(item);
 }
 
 void KXPorMallMenuCell::setSelected(bool selected) {
-    CollectionViewCell::setSelected(selected);
+    KXMallMenuTab::setSelected(selected);
     const auto& style = selected ? kSelected : kUnselected;
     bgImage_->setImage(kit::bundleImage(kit::ImageFolder::portrait,
                                         selected ? "pagemall_menu_selected" : "pagemall_menu_unselected"));
