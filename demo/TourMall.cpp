@@ -5,6 +5,7 @@
 
 #include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/PopView/KXCommonGiftView.h"
 #include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMVPropsMallView.h"
+#include "KXJOYSDK/MVLibs/Main/Models/KXResourcesPropsModel.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsMall/KXPorPropsMallView.h"
 #include "common/Settings.h"
 #include "demo/Tour.h"
@@ -118,14 +119,21 @@ void Tour::claimTheDailyGift() {
 }
 
 void Tour::buyInTheMall() {
+    // The first cabinet that is for sale: its button asks "<price>元激活".
     const auto page = mall()->pageHost().page();
-    if (const auto buy = driver::findText("购买", page)) {
-        tap(buy, "购买");
-    } else {
-        // Until the page draws its own buy button: the buy the page would raise for its first row.
-        std::printf("  buy       the first cabinet\n");
-        page->sendEvent(kx::KXSubviewEventType::buy, {{"id", "111"}, {"title", "金币柜"}, {"money", "30"}});
+    const auto forSale = [&] {
+        return driver::findIf<os::ui::Button>(
+            [](const os::ui::View& view) { return view.displayedText().ends_with("元激活"); }, page);
+    };
+    const auto cabinets =
+        kx::KXMallPageCell::pageModel<kx::KXResourcesPropsModel>(mall()->viewModel()->mDict(), "11");
+    for (const auto& row : cabinets.menu_info.list) {
+        if (forSale()) break;
+        tap(driver::findText(row.title, page), "the cabinet " + row.title);
     }
+    const auto buy = forSale();
+    if (!buy) throw std::runtime_error("no cabinet is for sale");
+    tap(buy, buy->displayedText());
     expect("getPaySuccessCallBack");
     pause(1s);
     picture("mall-paid");

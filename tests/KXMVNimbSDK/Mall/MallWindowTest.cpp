@@ -395,7 +395,7 @@ TEST_F(Mall, ThePortraitTitleAndTipFollowThePageAndAMissingTipShowsNone) {
     server.patchFixture("props_menus", {{"12", {{"rule_1", nullptr}}}});
     open(false);
     const auto& view = static_cast<KXPorPropsMallView&>(*mall());
-    EXPECT_EQ(view.topTipLabel()->attributedText().string(), "提示");
+    EXPECT_EQ(view.topTipLabel()->attributedText().string(), server.fixture("props_menus")["11"]["rule_1"]);
     EXPECT_TRUE(driver::showsImage(*view.titleBg(), "por_shoptitlebg"));
 
     tapTab("福利转盘");
