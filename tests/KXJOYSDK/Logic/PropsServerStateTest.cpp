@@ -74,7 +74,7 @@ TEST_F(PropsServerState, DrawsUseUpTheChancesThatTheMenuShows) {
     EXPECT_EQ(draw("5").at(0)["value"].size(), 5u);
     EXPECT_EQ(menuData("12")["menu_info"]["welfare_nums"], 1);
     EXPECT_EQ(draw("5").at(0), call("failure", "抽奖次数不足", "answer"));
-    EXPECT_EQ(draw("1").at(0)["value"][0]["mid"], "3019");
+    EXPECT_EQ(draw("1").at(0)["value"][0]["mid"], "3105");  // the sixth prize in turn
     EXPECT_EQ(draw("1").at(0), call("failure", "抽奖次数不足", "answer"));
     EXPECT_EQ(menuData("12")["menu_info"]["welfare_nums"], 0);
 

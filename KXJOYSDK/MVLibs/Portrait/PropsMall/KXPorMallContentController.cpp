@@ -5,12 +5,15 @@
 // 11
 #include "KXJOYSDK/MVLibs/Portrait/PropsMall/Resource/KXPorResourceCabinetCell.h"
 // 12
+#include "KXJOYSDK/MVLibs/Portrait/PropsMall/TurnTable/KXPorWelfareTurnTableCell.h"
 
 // 13
+#include "KXJOYSDK/MVLibs/Portrait/PropsMall/TurnTable/KXPorSuperTurnTableCell.h"
 
 // 14
 #include "KXJOYSDK/MVLibs/Portrait/PropsMall/Resource/KXPorSponsorVIPPropsCell.h"
 // 15
+#include "KXJOYSDK/MVLibs/Portrait/PropsMall/TurnTable/KXPorBugTurnTableCell.h"
 
 namespace kx {
 namespace {
@@ -22,12 +25,15 @@ const KXMallPageHost::PageTable kPages{KXMallPageHost::page<KXPorContentMallCell
                                            // 11
                                            {11, KXMallPageHost::page<KXPorResourceCabinetCell>()},
                                            // 12
+                                           {12, KXMallPageHost::page<KXPorWelfareTurnTableCell>()},
 
                                            // 13
+                                           {13, KXMallPageHost::page<KXPorSuperTurnTableCell>()},
 
                                            // 14
                                            {14, KXMallPageHost::page<KXPorSponsorVIPPropsCell>()},
                                            // 15
+                                           {15, KXMallPageHost::page<KXPorBugTurnTableCell>()},
 
                                        }};
 
