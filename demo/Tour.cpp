@@ -37,6 +37,7 @@ void Tour::run() {
     shopInTheH5Shop();
     openTheMall();
     visitTheResourceCabinet();
+    drawOnTheTurntables();
 
     announce("Log out");
     game_->logOut();

@@ -36,6 +36,7 @@ private:
     void claimTheDailyGift();
     void buyInTheMall();
     void closeTheMall();
+    void drawOnTheTurntables();
 
     void pause(os::dispatch::Seconds duration);
     void picture(const std::string& name);

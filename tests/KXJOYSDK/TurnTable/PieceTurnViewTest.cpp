@@ -194,5 +194,11 @@ TEST_F(PieceTurnView, ASegmentOutsideAPageCellShowsNoTooltip) {
     EXPECT_THAT(driver::findAll<KXFloatTipView>(), IsEmpty());
 }
 
+TEST_F(PieceTurnView, InPortraitWithoutAMallWindowNoTooltipIsShown) {
+    os::ui::Screen::main().setSize(kPortraitScreen);
+    ASSERT_TRUE(driver::tap(segments[0]->tipsBtn()));
+    EXPECT_THAT(driver::findAll<KXFloatTipView>(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace kx::test

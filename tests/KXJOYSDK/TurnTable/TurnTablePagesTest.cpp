@@ -171,3 +171,72 @@ TEST_P(EveryPage, ATouchThatSlidesOffADrawButtonDrawsExceptOnTheLandscapeOnlineT
 
 }  // namespace
 }  // namespace kx::test
+
+#include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMVPropsMallView.h"
+#include "KXJOYSDK/MVLibs/Portrait/PropsMall/KXPorPropsMallView.h"
+
+namespace kx::test {
+namespace {
+
+class InTheMall : public TurnTablePages, public testing::WithParamInterface<bool> {
+protected:
+    InTheMall() { useLayout(GetParam()); }
+
+    /// The mall window on the welfare turntable, as the props center opens it.
+    std::shared_ptr<KXMallWindow> openMall() {
+        std::shared_ptr<KXMallWindow> mall;
+        if (GetParam())
+            mall = make<KXMVPropsMallView>();
+        else
+            mall = make<KXPorPropsMallView>();
+        mall->setUserInfo(player());
+        mall->setMenuHallInfo({{.menu_id = "12", .menu_name = "福利转盘"}, {.menu_id = "13", .menu_name = "超级转盘"}});
+        mall->showWithIndex(0);
+        settle();
+        return mall;
+    }
+    KXTurnTableWheelPage& shownWheel(KXMallWindow& mall) {
+        return dynamic_cast<KXTurnTableWheelPage&>(*mall.pageHost().page());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, InTheMall, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "landscape" : "portrait"); });
+
+TEST_P(InTheMall, ASegmentsTooltipGoesIntoThePageInLandscapeAndIntoTheMallWindowInPortrait) {
+    const auto mall = openMall();
+    const auto& segment = shownWheel(*mall).welfarecellArray().at(3);
+    ASSERT_TRUE(driver::tap(segment->tipsBtn()));
+    const auto page = mall->pageHost().page();
+    os::ui::View& host = GetParam() ? static_cast<os::ui::View&>(*page) : *mall;
+    const auto tips = host.subviewsOfType<KXFloatTipView>();
+    ASSERT_EQ(tips.size(), 1u);
+    const auto& tip = *tips[0];
+    EXPECT_EQ(tip.titleLabel()->text(), segment->item()->name + " * " + std::to_string(segment->item()->amount));
+    const double s = kit::scaleOf(kit::Canvas::current);
+    const auto at = segment->tipsBtn()->convertTo(segment->tipsBtn()->bounds(), &host);
+    if (GetParam()) {
+        EXPECT_NEAR(tip.x(), at.x + 55 * s, 1e-6);
+        EXPECT_NEAR(tip.y(), std::min(at.y, 367 * s - tip.height()), 1e-6);
+    } else {
+        EXPECT_NEAR(tip.x(), std::min(at.x, 375 * s - tip.width()) - 20 * s, 1e-6);
+        EXPECT_NEAR(tip.y(), std::min(at.y, 667 * s - tip.height()) - 20 * s, 1e-6);
+    }
+    advance(3s);
+    EXPECT_THAT(host.subviewsOfType<KXFloatTipView>(), IsEmpty());
+}
+
+TEST_P(InTheMall, ARunOutlivesTheClosedMallAndStillShowsItsResult) {
+    const auto mall = openMall();
+    ASSERT_TRUE(driver::tapText("点击单抽"));
+    settle();
+    advance(0.3s);
+    mall->dissmiss();
+    settle();
+    advance(1s);
+    ASSERT_NE(result(), nullptr);
+    EXPECT_FALSE(resultNames().empty());
+}
+
+}  // namespace
+}  // namespace kx::test

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "KXJOYSDK/MVLibs/Main/Kit/KXKitLayout.h"
+#include "KXJOYSDK/MVLibs/Portrait/PropsMall/KXPorPropsMallView.h"
+#include "os/ui/Application.h"
+#include "os/ui/Window.h"
 #include "os/dispatch/Queue.h"
 
 namespace kx::turntable {
@@ -17,7 +20,17 @@ View* pageCellOf(const View& view) {
 }
 
 View* portraitMallWindow() {
-    return nullptr;
+    auto& app = Application::shared();
+    auto window = app.delegateWindow();
+    if (!window) window = app.keyWindow();
+    if (!window) return nullptr;
+    const auto lastIn = [](const View& parent) -> View* {
+        const auto found = parent.subviewsOfType<KXPorPropsMallView>();
+        return found.empty() ? nullptr : found.back().get();
+    };
+    if (const auto& root = window->rootViewController())
+        if (View* mall = lastIn(*root->view())) return mall;
+    return lastIn(*window);
 }
 
 std::shared_ptr<KXFloatTipView> showTip(const View& anchor, View* host, const std::optional<Items>& row,
