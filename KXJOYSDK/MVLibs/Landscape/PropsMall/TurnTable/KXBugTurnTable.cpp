@@ -12,6 +12,8 @@ using namespace os::ui;
 
 namespace {
 
+using namespace turntable::styles;
+
 enum class Part {
     topTip,
     topTipRule,
@@ -30,13 +32,10 @@ enum class Part {
     centre
 };
 
-constexpr Color kBrown = Color::rgb(164, 70, 56);
-constexpr kit::Style kNums{
-    .fontName = "Helvetica", .fontSize = 12, .textColor = kBrown, .alignment = TextAlignment::Center};
-constexpr kit::Style kTitle{.fontName = "Helvetica",
-                            .fontSize = 12,
-                            .textColor = Color::rgb(236, 107, 68),
-                            .alignment = TextAlignment::Left};
+constexpr kit::Style kListTitle{.fontName = "Helvetica",
+                                .fontSize = 12,
+                                .textColor = Color::rgb(236, 107, 68),
+                                .alignment = TextAlignment::Left};
 constexpr kit::Style kTopTip{.fontName = KXMallPageCell::kFont,
                              .fontSize = 8,
                              .textColor = Color::rgb(218, 214, 211),
@@ -67,7 +66,7 @@ const kit::TwinLayout<Part> kLayout{
                                                {Part::nums, {{0, 0, 145, 27}, kNums}},
                                                {Part::giftFrame, {{272, 0, 180, 152}}},
                                                {Part::button, {{0, 290, 74, 40}}},
-                                               {Part::title, {{6, 2, 172, 18}, kTitle}},
+                                               {Part::title, {{6, 2, 172, 18}, kListTitle}},
                                                {Part::list, {{0, 18, 180, 69}}},
                                                {Part::tips, {{8, 97, 164, 22}, kSmall}},
                                                {Part::mail, {{8, 130, 157, 11}}},
@@ -80,7 +79,7 @@ const kit::TwinLayout<Part> kLayout{
                                               {Part::nums, {{26, 0, 54, 27}, kNums}},
                                               {Part::giftFrame, {{40, 268, 208, 115}}},
                                               {Part::button, {{255, 340, 74, 40}}},
-                                              {Part::title, {{6, 2, 200, 18}, kTitle}},
+                                              {Part::title, {{6, 2, 200, 18}, kListTitle}},
                                               {Part::list, {{0, 18, 208, 95}}},
                                               {Part::tips, {{32, 30, 270, 20}, kPortraitTips}},
                                               {Part::mail, {{60, 58, 155, 12}}},

@@ -13,6 +13,8 @@ using namespace os::ui;
 
 namespace {
 
+using namespace turntable::styles;
+
 enum class Part {
     wheel,
     floatImg,
@@ -31,16 +33,7 @@ enum class Part {
     claim
 };
 
-constexpr Color kBrown = Color::rgb(164, 70, 56), kBarText = Color::rgb(255, 253, 251);
-constexpr kit::Style kNums{
-    .fontName = "Helvetica", .fontSize = 12, .textColor = kBrown, .alignment = TextAlignment::Center};
-constexpr kit::Style kTitle{.fontName = "Helvetica",
-                            .fontSize = 13,
-                            .textColor = Color::rgb(236, 107, 68),
-                            .alignment = TextAlignment::Left,
-                            .lines = 1};
-constexpr kit::Style kRules{
-    .fontName = "Helvetica", .fontSize = 10, .textColor = kBrown, .alignment = TextAlignment::Left};
+constexpr Color kBarText = Color::rgb(255, 253, 251);
 constexpr kit::Style kBarLabel{.fontName = KXMallPageCell::kFont,
                                .fontSize = 10,
                                .textColor = kBarText,

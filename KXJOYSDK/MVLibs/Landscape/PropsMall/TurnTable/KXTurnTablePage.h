@@ -18,6 +18,22 @@
 
 namespace kx {
 
+/// The looks that the turntable pages share.
+namespace turntable::styles {
+inline constexpr os::ui::Color kBrown = os::ui::Color::rgb(164, 70, 56);
+/// The draws left.
+inline constexpr kit::Style kNums{
+    .fontName = "Helvetica", .fontSize = 12, .textColor = kBrown, .alignment = os::ui::TextAlignment::Center};
+/// The prize box's title and rules.
+inline constexpr kit::Style kTitle{.fontName = "Helvetica",
+                                   .fontSize = 13,
+                                   .textColor = os::ui::Color::rgb(236, 107, 68),
+                                   .alignment = os::ui::TextAlignment::Left,
+                                   .lines = 1};
+inline constexpr kit::Style kRules{
+    .fontName = "Helvetica", .fontSize = 10, .textColor = kBrown, .alignment = os::ui::TextAlignment::Left};
+}  // namespace turntable::styles
+
 /// A turntable page, whichever layout's base page cell it stands on.
 class KXTurnTableWheelPage : public turntable::TipHost {
 public:

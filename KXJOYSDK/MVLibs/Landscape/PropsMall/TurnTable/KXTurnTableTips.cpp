@@ -4,9 +4,9 @@
 
 #include "KXJOYSDK/MVLibs/Main/Kit/KXKitLayout.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsMall/KXPorPropsMallView.h"
+#include "os/dispatch/Queue.h"
 #include "os/ui/Application.h"
 #include "os/ui/Window.h"
-#include "os/dispatch/Queue.h"
 
 namespace kx::turntable {
 

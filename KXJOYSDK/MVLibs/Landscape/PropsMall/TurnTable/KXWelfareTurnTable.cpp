@@ -9,6 +9,8 @@ using namespace os::ui;
 
 namespace {
 
+using namespace turntable::styles;
+
 enum class Part {
     wheel,
     floatImg,
@@ -23,17 +25,6 @@ enum class Part {
     masking,
     centre
 };
-
-constexpr Color kBrown = Color::rgb(164, 70, 56);
-constexpr kit::Style kNums{
-    .fontName = "Helvetica", .fontSize = 12, .textColor = kBrown, .alignment = TextAlignment::Center};
-constexpr kit::Style kTitle{.fontName = "Helvetica",
-                            .fontSize = 13,
-                            .textColor = Color::rgb(236, 107, 68),
-                            .alignment = TextAlignment::Left,
-                            .lines = 1};
-constexpr kit::Style kRules{
-    .fontName = "Helvetica", .fontSize = 10, .textColor = kBrown, .alignment = TextAlignment::Left};
 
 // The key badge's origin is the page picture's plus 2 points in landscape, and 5 points from the top in
 // portrait; the table gives its size.
