@@ -264,6 +264,27 @@ TEST_F(OneRequest, AGetEncodesItsAddressOnce) {
     EXPECT_EQ(lastRequest().fields, (sandbox::Fields{{"order_id", "a&b"}, {"rate", "5%#1"}, {"more", "x"}}));
 }
 
+TEST_F(OneRequest, AGetLetsGoOfBothCallbacksOnTheMainQueue) {
+    // What a callback holds, such as a payment sheet with its web page, may only go on the main thread.
+    struct Held {
+        explicit Held(std::atomic<int>& offMain) : offMain(&offMain) {}
+        Held(const Held&) = default;
+        Held(Held&& other) noexcept : offMain(std::exchange(other.offMain, nullptr)) {}
+        ~Held() {
+            if (offMain && !os::dispatch::isMainThread()) ++*offMain;
+        }
+        std::atomic<int>* offMain;
+    };
+    std::atomic<int> offMain = 0;
+    for (const auto* path : {"/echo", "/nowhere"}) {
+        SKXMVNetworkManager::getWithURL(
+            server.url(path), {}, [held = Held(offMain)](const auto&) {},
+            [held = Held(offMain)](const auto&) {});
+        settle();
+    }
+    EXPECT_EQ(offMain, 0);
+}
+
 TEST_F(OneRequest, AnUnusableKeyFailsTheEncryptedPostUnsent) {
     configure({{"des_key", "too-short"}});
     std::vector<std::optional<std::string>> failures;

@@ -23,6 +23,8 @@ using Profile = RequestLayer::Profile;
 /// Turns the end of a transfer into the caller's one callback. It runs on the loader's callback queue,
 /// so that a long answer is parsed there, and hands a GET's result to the main queue.
 struct Completion {
+    using Step = std::function<void(const RequestLayer::Success&, const RequestLayer::Failure&)>;
+
     const Profile& profile;
     HttpRequest::Method method;
     RequestLayer::Success success;
@@ -30,17 +32,21 @@ struct Completion {
 
     bool isPost() const { return method == HttpRequest::Method::post; }
 
-    void deliver(std::function<void()> callback) const {
-        if (isPost()) return callback();
-        os::dispatch::mainQueue().async(std::move(callback));
+    // Both callbacks go along, so that what they hold (a sheet with its web page, say) is let go on
+    // the queue that runs them, never here.
+    void deliver(Step step) {
+        if (isPost()) return step(success, failure);
+        os::dispatch::mainQueue().async([success = std::move(success), failure = std::move(failure),
+                                         step = std::move(step)] { step(success, failure); });
     }
 
-    void fail(int code) const {
-        if (failure)
-            deliver([failure = failure, code] { failure(RequestLayer::showErrorInfoWithStatusCode(code)); });
+    void fail(int code) {
+        deliver([code](const auto&, const auto& failure) {
+            if (failure) failure(RequestLayer::showErrorInfoWithStatusCode(code));
+        });
     }
 
-    void operator()(HttpResponse response) const {
+    void operator()(HttpResponse response) {
         if (profile.didFinish) os::dispatch::onMain(profile.didFinish);
         if (response.error != Error::none) return fail(static_cast<int>(response.error));
         if (response.status >= 400 && response.body.empty()) return fail(response.status);
@@ -48,7 +54,9 @@ struct Completion {
         auto answer = os::parseJson(std::exchange(response.body, {}));
         if (isPost() && os::textOf(answer, "code") == "400")
             os::ui::ProgressHUD::showError(os::textOf(answer, "msg"));
-        if (success) deliver([success = success, answer = std::move(answer)] { success(answer); });
+        deliver([answer = std::move(answer)](const auto& success, const auto&) {
+            if (success) success(answer);
+        });
     }
 };
 
@@ -170,9 +178,9 @@ void RequestLayer::cryptPost(const Profile& profile, const std::string& url, con
     auto body =
         doEncryptStr(os::jsonText(params.is_null() ? os::Json::object() : params, profile.encryptedLayout));
     if (body.empty()) {
-        const Completion completion{profile, HttpRequest::Method::post, {}, std::move(failure)};
+        Completion completion{profile, HttpRequest::Method::post, {}, std::move(failure)};
         return HttpClient::callbackQueue().async(
-            [completion] { completion({.error = Error::cannotComplete}); });
+            [completion = std::move(completion)]() mutable { completion({.error = Error::cannotComplete}); });
     }
     send(profile, postRequest(url, "application/json", std::move(body)), std::move(success),
          std::move(failure));
