@@ -18,8 +18,6 @@ for preset in "${presets[@]}"; do
     cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build "build/$preset" -j "$(nproc)"
     # The web engine draws on a display of its own; its tests fail rather than skip without one.
-    # Two tests still fail now and then under a loaded sanitizer run (the push server's restart and the
-    # WeChat payment road); a failure is tried again twice, and one that fails three times fails the run.
     KX_REQUIRE_WEB_ENGINE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
-        ctest --test-dir "build/$preset" -j "$(nproc)" --output-on-failure --no-tests=error --repeat until-pass:3
+        ctest --test-dir "build/$preset" -j "$(nproc)" --output-on-failure --no-tests=error
 done
