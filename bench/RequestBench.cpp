@@ -50,13 +50,7 @@ BENCHMARK(SignedPostAgainstPlainCurl)->UseRealTime()->Unit(benchmark::kMicroseco
 // The coin shop's gift list through the props request layer, signed as every props form is.
 void SignedPropsPostAgainstPlainCurl(benchmark::State& state) {
     bench::SandboxApp app;
-    kx::KXJSuperRoleModel role;
-    role.super_user_id = "100001";
-    role.superrole_id = "500001";
-    role.role_id = "r-1";
-    role.service_id = "1";
-    role.role_name = "云游侠";
-    role.platform_id = "40061";
+    const auto role = bench::sandboxRole();
     app.compareWithPlainCurl(state, [url = app.server.url("/shop/gift"), role] {
         return postThroughLayer<kx::KXMVNetworkManager>(url, kx::KXPropsRequest::shortSignedForm(role));
     });

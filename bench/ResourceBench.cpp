@@ -18,19 +18,6 @@ namespace {
 using namespace os::ui;
 using os::Json;
 
-kx::KXJSuperRoleModel role() {
-    kx::KXJSuperRoleModel role;
-    role.super_user_id = "100001";
-    role.superrole_id = "500001";
-    role.role_id = "r-1";
-    role.game_id = "1001";
-    role.service_id = "1";
-    role.service_name = "青龙一区";
-    role.role_name = "云游侠";
-    role.platform_id = "40061";
-    return role;
-}
-
 /// The sandbox's menu data, as the window hands it to its page.
 kx::KXMallPageCell::MDict menuData(const char* menu) {
     auto client = std::make_shared<kx::KXMVPropsGiftsViewModel>();
@@ -57,7 +44,7 @@ template <class Cell>
 std::shared_ptr<Cell> showPage(const char* menu) {
     usePictures();
     auto page = Application::shared().keyWindow()->add<Cell>(os::Rect{0, 0, 667, 375});
-    page->setUserInfo(role());
+    page->setUserInfo(bench::sandboxRole());
     page->binDataWithEvent(menu, menuData(menu));
     os::runloop::settle();
     return page;
@@ -87,7 +74,7 @@ void BindAndDrawTheSponsorPageWithFourCards(benchmark::State& state) {
     for (auto _ : state) {
         const auto page =
             Application::shared().keyWindow()->add<kx::KXSponsorVIPPropsCell>(os::Rect{0, 0, 667, 375});
-        page->setUserInfo(role());
+        page->setUserInfo(bench::sandboxRole());
         page->binDataWithEvent("14", data);
         os::runloop::settle();
         benchmark::DoNotOptimize(renderer.render());

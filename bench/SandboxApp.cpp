@@ -10,6 +10,19 @@
 #include "os/net/Reachability.h"
 
 namespace bench {
+
+kx::KXJSuperRoleModel sandboxRole() {
+    kx::KXJSuperRoleModel role;
+    role.super_user_id = "100001";
+    role.superrole_id = "500001";
+    role.role_id = "r-1";
+    role.game_id = "1001";
+    role.service_id = "1";
+    role.service_name = "青龙一区";
+    role.role_name = "云游侠";
+    role.platform_id = "40061";
+    return role;
+}
 namespace {
 
 /// The least a POST can cost: a ready-made body on a kept connection, on the calling thread.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "KXMVNimbSDK/MVLibs/Main/Logic/KXJSuperRoleModel.h"
 #include "os/foundation/Files.h"
 #include "sandbox/Sandbox.h"
 
@@ -22,6 +23,9 @@ struct Outcome {
     bool succeeded;
     std::optional<Clock::time_point> answered;
 };
+
+/// The role that the sandbox's fixtures know: its first player on its first server.
+kx::KXJSuperRoleModel sandboxRole();
 
 /// An app whose settings point at a sandbox of its own.
 class SandboxApp {
