@@ -3,6 +3,8 @@
 # over the model fixtures and every other over its seeds in fuzz/corpus/<name>. Names after the
 # seconds ("Image Url") pick some of the fuzzers.
 # An input that fails is kept in build/fuzz; pass it to build/fuzz/<name>Fuzzer to see it fail again.
+# KX_FUZZ_SEED fixes the fuzzers' random seed (the test command sets one, so that a landing is judged
+# on what it changed rather than on luck); unset, every run explores afresh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -75,7 +77,7 @@ fuzz() {
     # New inputs go to the first folder; the seeds are only read. The entropic schedule is off: its
     # bookkeeping grows with the coverage and took most of the answer fuzzer's run.
     if "$out/${name}Fuzzer" -max_total_time="$seconds" -max_len=8192 -rss_limit_mb=2048 -entropic=0 \
-        -artifact_prefix="$out/$name-" "$out/corpus-$name" "$seeds" 2>"$out/$name.log"; then
+        -seed="${KX_FUZZ_SEED:-0}" -artifact_prefix="$out/$name-" "$out/corpus-$name" "$seeds" 2>"$out/$name.log"; then
         echo "${name}Fuzzer: $(tail -n 1 "$out/$name.log"), no fault"
     else
         grep -v '^#[0-9]' "$out/$name.log" >&2

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets the machine up, then builds and runs the whole suite in each of the given presets.
-# "fuzz" is no preset: it stands for a short run of the fuzzer.
+# "fuzz" is no preset: it stands for a short run of the fuzzers, from a fixed seed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +12,7 @@ presets=("$@")
 for preset in "${presets[@]}"; do
     echo "=== $preset"
     if [[ $preset == fuzz ]]; then
-        scripts/fuzz.sh
+        KX_FUZZ_SEED=${KX_FUZZ_SEED:-1} scripts/fuzz.sh
         continue
     fi
     cmake --preset "$preset" --log-level=WARNING >/dev/null

@@ -25,7 +25,6 @@ bool isAffordable(std::size_t bytes) {
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
 #define STBI_ONLY_GIF
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
@@ -45,27 +44,6 @@ namespace {
 
 const stbi_uc* bytesOf(std::string_view data) {
     return reinterpret_cast<const stbi_uc*>(data.data());
-}
-
-/// Before version 2.28 stb writes past the end of a JPEG Huffman table that claims over 256 codes.
-bool hasOversizedHuffmanTable(std::string_view data) {
-    if (!data.starts_with('\xFF')) return false;
-    const auto byte = [&](std::size_t at) -> std::size_t { return at < data.size() ? bytesOf(data)[at] : 0; };
-    for (std::size_t at = 0; (at = data.find('\xFF', at)) != data.npos;) {
-        const std::size_t marker = byte(++at);
-        if (marker == 0xD9) break;  // the end of the picture
-        const bool opensSegment = marker != 0 && marker != 0xFF && (marker < 0xD0 || marker > 0xD8);
-        if (!opensSegment) continue;
-        const std::size_t end = at + 1 + (byte(at + 1) << 8 | byte(at + 2));
-        for (std::size_t table = at + 3; marker == 0xC4 && table < end;) {
-            std::size_t codes = 0;
-            for (std::size_t length = 1; length <= 16; ++length) codes += byte(table + length);
-            if (codes > 256) return true;
-            table += 17 + codes;
-        }
-        at = end;
-    }
-    return false;
 }
 
 // stb's own animation loader has no limit and reads outside its buffer for frames that restore the
@@ -111,51 +89,105 @@ bool hasEmptyPngData(std::string_view data) {
     return false;
 }
 
-/// Before version 2.28 stb shifts its bit buffer by 32 and more when a marker cuts a JPEG's coded data
-/// short. libjpeg reads every scan, drawing only an eighth of the size, and says whether that happens.
-bool hasCutShortScan(std::string_view data) {
-    if (!data.starts_with("\xFF\xD8")) return false;
-    struct Reader {
-        jpeg_error_mgr errors;
-        std::jmp_buf failed;
-        bool cutShort;
-    } reader{};
-    jpeg_decompress_struct jpeg{};
-    jpeg.err = jpeg_std_error(&reader.errors);
-    // Only C frames lie between the jump and its target.
-    reader.errors.error_exit = [](j_common_ptr info) {
-        std::longjmp(reinterpret_cast<Reader*>(info->err)->failed, 1);
-    };
-    reader.errors.emit_message = [](j_common_ptr info, int level) {
-        if (level < 0 && info->err->msg_code == JWRN_HIT_MARKER)
-            reinterpret_cast<Reader*>(info->err)->cutShort = true;
-    };
-    jpeg_create_decompress(&jpeg);
-    if (setjmp(reader.failed) == 0) {
-        jpeg_mem_src(&jpeg, bytesOf(data), static_cast<unsigned long>(data.size()));
-        jpeg_read_header(&jpeg, TRUE);
-        jpeg.scale_num = 1;
-        jpeg.scale_denom = 8;
-        jpeg.dct_method = JDCT_IFAST;
-        jpeg.do_fancy_upsampling = FALSE;
-        jpeg_start_decompress(&jpeg);
-        JSAMPARRAY row = (*jpeg.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&jpeg), JPOOL_IMAGE,
-                                                   jpeg.output_width * jpeg.output_components, 1);
-        while (!reader.cutShort && jpeg.output_scanline < jpeg.output_height)
-            jpeg_read_scanlines(&jpeg, row, 1);
-    } else {
-        // What libjpeg cannot read through is not known to be safe.
-        reader.cutShort = true;
-    }
-    jpeg_destroy_decompress(&jpeg);
-    return reader.cutShort;
+bool isJpeg(std::string_view data) {
+    return data.starts_with("\xFF\xD8");
 }
+
+/// JPEGs go through libjpeg: the stb that Debian ships misreads damaged coded data in more ways than
+/// checks in front of it could keep up with.
+class JpegReader {
+public:
+    explicit JpegReader(std::string_view data) {
+        jpeg_.err = jpeg_std_error(&errors_.manager);
+        errors_.manager.error_exit = [](j_common_ptr info) {
+            std::longjmp(reinterpret_cast<Errors*>(info->err)->failed, 1);
+        };
+        // Coded data cut short is filled in grey by libjpeg; such a picture is refused, like a cut PNG.
+        errors_.manager.emit_message = [](j_common_ptr info, int level) {
+            const int code = info->err->msg_code;
+            if (level < 0 && (code == JWRN_HIT_MARKER || code == JWRN_JPEG_EOF))
+                reinterpret_cast<Errors*>(info->err)->damaged = true;
+        };
+        progress_.progress_monitor = [](j_common_ptr info) {
+            // A progressive file can ask for endless scans over one picture.
+            if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) info->err->error_exit(info);
+        };
+        jpeg_create_decompress(&jpeg_);
+        jpeg_.progress = &progress_;
+        jpeg_.mem->max_memory_to_use = static_cast<long>(kMaxPixels * 9);
+        data_ = data;
+    }
+    ~JpegReader() { jpeg_destroy_decompress(&jpeg_); }
+    JpegReader(const JpegReader&) = delete;
+    JpegReader& operator=(const JpegReader&) = delete;
+
+    std::optional<Size> size() {
+        // Only C frames, and readHeader's trivial one, lie between each jump and its target.
+        if (setjmp(errors_.failed) != 0) return std::nullopt;
+        readHeader();
+        return Size{static_cast<double>(jpeg_.image_width), static_cast<double>(jpeg_.image_height)};
+    }
+
+    /// Straight RGBA, or nothing for a damaged picture.
+    std::optional<Bitmap> bitmap() {
+        if (setjmp(errors_.failed) != 0) return std::nullopt;
+        readHeader();
+        const bool inks = jpeg_.jpeg_color_space == JCS_CMYK || jpeg_.jpeg_color_space == JCS_YCCK;
+        jpeg_.out_color_space = inks ? JCS_CMYK : JCS_EXT_RGBA;
+        jpeg_start_decompress(&jpeg_);
+        const std::size_t width = jpeg_.output_width;
+        rgba_.resize(width * jpeg_.output_height * 4);
+        while (!errors_.damaged && jpeg_.output_scanline < jpeg_.output_height) {
+            JSAMPROW row = rgba_.data() + std::size_t{jpeg_.output_scanline} * width * 4;
+            jpeg_read_scanlines(&jpeg_, &row, 1);
+        }
+        if (errors_.damaged) return std::nullopt;
+        auto& rgba = rgba_;
+        // Adobe writes its inks inverted: each of them times black gives the colour.
+        if (inks)
+            for (std::size_t at = 0; at < rgba.size(); at += 4) {
+                const unsigned black = rgba[at + 3];
+                for (std::size_t ink = 0; ink < 3; ++ink)
+                    rgba[at + ink] = static_cast<stbi_uc>((rgba[at + ink] * black + 127) / 255);
+                rgba[at + 3] = 255;
+            }
+        return Bitmap::fromRgba(static_cast<int>(width), static_cast<int>(jpeg_.output_height), rgba.data());
+    }
+
+private:
+    static constexpr int kMaxScans = 1000;
+
+    void readHeader() {
+        jpeg_mem_src(&jpeg_, reinterpret_cast<const unsigned char*>(data_.data()),
+                     static_cast<unsigned long>(data_.size()));
+        if (jpeg_read_header(&jpeg_, TRUE) != JPEG_HEADER_OK) errors_.manager.error_exit(common());
+        const auto pixels = std::size_t{jpeg_.image_width} * jpeg_.image_height;
+        if (std::min(jpeg_.image_width, jpeg_.image_height) < 1 ||
+            std::max(jpeg_.image_width, jpeg_.image_height) > static_cast<unsigned>(kMaxSide) ||
+            pixels > kMaxPixels)
+            errors_.manager.error_exit(common());
+    }
+    j_common_ptr common() { return reinterpret_cast<j_common_ptr>(&jpeg_); }
+
+    // The manager comes first, so that libjpeg's pointer to it is a pointer to the whole.
+    struct Errors {
+        jpeg_error_mgr manager{};
+        std::jmp_buf failed{};
+        bool damaged = false;
+    } errors_;
+    jpeg_progress_mgr progress_{};
+    jpeg_decompress_struct jpeg_{};
+    std::string_view data_;
+    // A member rather than a local: the jump back from libjpeg must skip no destructor.
+    std::vector<stbi_uc> rgba_;
+};
 
 }  // namespace
 
 std::optional<Size> pixelSize(std::string_view data) {
     int width = 0, height = 0, channels = 0;
-    if (data.empty() || data.size() > INT_MAX || hasOversizedHuffmanTable(data) || hasEmptyPngData(data) ||
+    if (isJpeg(data)) return JpegReader(data).size();
+    if (data.empty() || data.size() > INT_MAX || hasEmptyPngData(data) ||
         !stbi_info_from_memory(bytesOf(data), static_cast<int>(data.size()), &width, &height, &channels))
         return std::nullopt;
     if (std::min(width, height) < 1 || std::max(width, height) > kMaxSide ||
@@ -165,8 +197,15 @@ std::optional<Size> pixelSize(std::string_view data) {
 }
 
 std::vector<Frame> decode(std::string_view data) {
-    if (!pixelSize(data) || hasCutShortScan(data)) return {};
+    if (!pixelSize(data)) return {};
     if (data.starts_with("GIF8")) return decodeGif(data);
+    if (isJpeg(data)) {
+        auto bitmap = JpegReader(data).bitmap();
+        if (!bitmap) return {};
+        std::vector<Frame> frames;
+        frames.push_back({std::move(*bitmap)});
+        return frames;
+    }
     int width = 0, height = 0, channels = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> rgba(
         stbi_load_from_memory(bytesOf(data), static_cast<int>(data.size()), &width, &height, &channels, 4),

@@ -73,15 +73,21 @@ TEST_F(ImageTest, RefusesWhatIsNoPictureOrTooLarge) {
     EXPECT_EQ(Image::fromData(blinkingGif(4, 3))->frameCount(), 4U);
 }
 
-TEST_F(ImageTest, RefusesAJpegWhoseCodeTableWouldOverflowTheDecoder) {
+TEST_F(ImageTest, RefusesAJpegWhoseCodeTableHasTooManyCodes) {
     const std::string jpeg = twoTone(40, 40)->jpegData();
     // 510 codes, of 15 and 16 bits.
     const std::string table =
         "\xFF\xC4\x02\x11\x13"s + std::string(14, '\0') + "\xFF\xFF" + std::string(510, '\1');
-    for (const std::size_t at : {std::size_t{2}, jpeg.size() - 2})
-        EXPECT_EQ(Image::fromData(std::string(jpeg).insert(at, table)), nullptr) << at;
+    EXPECT_EQ(Image::fromData(std::string(jpeg).insert(2, table)), nullptr);
+    // Past the last scan nothing reads it, and in a comment it is no table.
     const std::string inAComment = "\xFF\xFE\x02\x15" + table;
-    EXPECT_NE(Image::fromData(std::string(jpeg).insert(2, inAComment)), nullptr);
+    const std::string shown = Image::fromData(jpeg)->pngData();
+    for (const std::string& harmless :
+         {std::string(jpeg).insert(jpeg.size() - 2, table), std::string(jpeg).insert(2, inAComment)}) {
+        const auto image = Image::fromData(harmless);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->pngData(), shown);
+    }
 }
 
 // A grey 16 x 8 JPEG of two blocks whose second one starts with a 9-bit code that asks for 15 more bits.
@@ -98,7 +104,7 @@ std::string twoBlockJpeg(const std::string& codedData) {
 }
 
 TEST_F(ImageTest, RefusesAJpegWhoseCodedDataAMarkerCutsShort) {
-    // stb would shift its bit buffer by 32 once the marker stops it short of those bits.
+    // The marker stops the coded data short of the bits that the second block asks for.
     EXPECT_EQ(Image::fromData(twoBlockJpeg("\0\0\x80\0\xFF\xD9"s)), nullptr);
     EXPECT_NE(Image::fromData(twoBlockJpeg("\0\0\x80\0\0\0\x01\xFF\xD9"s)), nullptr);
 }
