@@ -22,6 +22,9 @@ answerFlags=(-fno-sanitize-coverage=trace-cmp,stack-depth,indirect-calls)
 # The data folder and the files in it.
 store="os/foundation/Bundle.cpp os/foundation/Files.cpp os/foundation/Log.cpp os/foundation/PropertyList.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
 
+# The platform core's readers of server answers.
+core="KXMVNimbSDK/MVLibs/Main/Logic/CoreAnswers.cpp os/foundation/Model.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
+
 # name, extra link flags, sources beside fuzz/<name>Fuzzer.cpp
 targets=(
     "Answer||os/foundation/Model.cpp os/foundation/Text.cpp os/foundation/Value.cpp KXJOYSDK/MVLibs/Main/Logic/KXPropsAnswer.cpp"
@@ -35,6 +38,16 @@ targets=(
     "WebSocketFrame||KXJOYSDK/MVLibs/Main/Push/KXMVSocketMachine.cpp os/foundation/Model.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
     "SandboxRequest|-lcrypto|sandbox/Request.cpp os/security/Crypto.cpp fuzz/NoWorkers.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
     "Keychain|-lcrypto -lplist-2.0|KXMVNimbSDK/MVLibs/Main/DeviceId/SKXMVKeyChain.cpp os/security/Keychain.cpp os/security/Crypto.cpp fuzz/NoWorkers.cpp os/foundation/DictionaryFile.cpp $store"
+    "InitAnswer||$core"
+    "LoginAnswer||$core"
+    "ServerEntryAnswer||$core"
+    "RoleAnswer||$core"
+    "OrderAnswer||$core"
+    "OrderCheckAnswer||$core"
+    "NoticeAnswer||$core"
+    "OpeningsAnswer||$core"
+    "AltAccountsAnswer||$core"
+    "AnswerHead||os/net/AnswerHead.cpp os/net/Url.cpp os/foundation/Text.cpp"
 )
 
 # AddressSanitizer holds freed memory back to catch late uses; a smaller hold keeps a long run light.
@@ -42,7 +55,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=32}
 
 # Run only when named: a run of a few minutes finds a use of freed memory inside libcurl 7.88 itself.
 named=(
-    "HttpAnswer|-lcurl|os/net/Loader.cpp os/net/HttpClient.cpp os/net/HttpMessage.cpp os/net/Transfer.cpp os/net/NetworkThread.cpp os/net/Reachability.cpp os/net/Url.cpp os/dispatch/Clock.cpp os/dispatch/CrashGuard.cpp os/dispatch/DelayedPerforms.cpp os/dispatch/Executor.cpp os/dispatch/Queue.cpp os/dispatch/RunLoop.cpp os/dispatch/Scheduler.cpp os/dispatch/Timer.cpp os/foundation/NotificationCenter.cpp os/foundation/Log.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
+    "HttpAnswer|-lcurl|os/net/Loader.cpp os/net/AnswerHead.cpp os/net/HttpClient.cpp os/net/HttpMessage.cpp os/net/Transfer.cpp os/net/NetworkThread.cpp os/net/Reachability.cpp os/net/Url.cpp os/dispatch/Clock.cpp os/dispatch/CrashGuard.cpp os/dispatch/DelayedPerforms.cpp os/dispatch/Executor.cpp os/dispatch/Queue.cpp os/dispatch/RunLoop.cpp os/dispatch/Scheduler.cpp os/dispatch/Timer.cpp os/foundation/NotificationCenter.cpp os/foundation/Log.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
 )
 
 chosen=()

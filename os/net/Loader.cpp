@@ -8,6 +8,7 @@
 #include <list>
 
 #include "os/foundation/Text.h"
+#include "os/net/AnswerHead.h"
 #include "os/net/NetworkThread.h"
 #include "os/net/Reachability.h"
 #include "os/net/Url.h"
@@ -72,6 +73,12 @@ std::string hostsWithoutProxy() {
     return own == "*" ? own : "localhost,127.0.0.1,127.0.0.0/8,::1," + own;
 }
 
+// Before 8.1.0 a reset handle keeps a pointer to the last answer's freed headers, which libcurl uses
+// when the next answer's first header line is folded (curl issue 11101).
+bool reusesHandlesSafely() {
+    return curl_version_info(CURLVERSION_NOW)->version_num >= 0x080100;
+}
+
 /// Easy handles that finished transfers leave behind. Setting up a fresh one costs more than the
 /// rest of a short loopback exchange; a reset one starts from the same defaults.
 class HandlePool {
@@ -89,12 +96,13 @@ public:
     }
 
     void giveBack(CURL* easy) {
-        if (idle_.size() >= kMaxParallelTransfers) return curl_easy_cleanup(easy);
+        if (idle_.size() >= kMaxParallelTransfers || !reusable_) return curl_easy_cleanup(easy);
         curl_easy_reset(easy);
         idle_.push_back(easy);
     }
 
 private:
+    const bool reusable_ = reusesHandlesSafely();
     std::vector<CURL*> idle_;
 };
 
@@ -137,9 +145,10 @@ public:
         const char* url = nullptr;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &url);
-        response_.status = static_cast<int>(status);
-        response_.url = url ? url : request().url;
-        transfer_->finish(std::move(response_));
+        transfer_->finish({.status = static_cast<int>(status),
+                           .headers = head_.takeHeaders(),
+                           .body = std::move(body_),
+                           .url = url ? url : request().url});
     }
 
 private:
@@ -217,47 +226,18 @@ private:
     static size_t onHeader(char* bytes, size_t, size_t size, void* exchange) {
         auto& self = *static_cast<Exchange*>(exchange);
         self.unanswered_ = false;
-        const std::string_view line(bytes, size);
-        if (line.starts_with("HTTP/")) {
-            self.response_.headers.clear();
-            self.status_ =
-                static_cast<int>(text::integerValue(line.substr(std::min(line.find(' '), line.size()))));
-        } else if (const auto colon = line.find(':'); colon != line.npos) {
-            auto& [name, value] = self.response_.headers.emplace_back(line.substr(0, colon),
-                                                                      text::trim(line.substr(colon + 1)));
-            self.refusal_ = self.judge(name, value);
+        if (self.refusal_ == Error::none) {
+            const char* answering = nullptr;
+            curl_easy_getinfo(self.easy_, CURLINFO_EFFECTIVE_URL, &answering);
+            self.refusal_ = self.head_.read({bytes, size}, answering ? answering : self.request().url);
         }
         return self.refusal_ == Error::none && self.admit(size) ? size : 0;
-    }
-
-    Error judge(const std::string& name, const std::string& value) const {
-        const auto lowered = text::lowercase(name);
-        if (lowered == "content-length") {
-            // libcurl takes the last one and waits for bytes that never come.
-            const auto first = response_.header(name);
-            return first && *first != value ? Error::badServerResponse : Error::none;
-        }
-        return lowered == "location" && isFollowed(status_) && !mayFollow(value) ? Error::redirectRefused
-                                                                                 : Error::none;
-    }
-
-    static bool isFollowed(int status) {
-        return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-    }
-
-    bool mayFollow(const std::string& location) const {
-        if (!request().followRedirects || !request().sameOriginRedirectsOnly) return true;
-        const char* current = nullptr;
-        curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &current);
-        const Url here(current ? current : request().url);
-        const auto origin = here.origin();
-        return !origin.empty() && here.resolve(location).origin() == origin;
     }
 
     static size_t onBody(char* bytes, size_t, size_t size, void* exchange) {
         auto& self = *static_cast<Exchange*>(exchange);
         if (!self.admit(size)) return 0;
-        self.response_.body.append(bytes, size);
+        self.body_.append(bytes, size);
         return size;
     }
 
@@ -266,9 +246,9 @@ private:
     CURL* const easy_;
     const std::shared_ptr<Transfer> transfer_;
     curl_slist* headerLines_ = nullptr;
-    HttpResponse response_;
+    AnswerHead head_{request()};
+    std::string body_;
     size_t received_ = 0;
-    int status_ = 0;
     Error refusal_ = Error::none;
     bool unanswered_ = false;
 };

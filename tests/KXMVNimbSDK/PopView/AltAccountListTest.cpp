@@ -72,7 +72,7 @@ TEST_F(AltAccountListTest, AReusedRowHandsBackItsOwnAccount) {
 }
 
 TEST_F(AltAccountListTest, OnlyAGoodAnswerWithAccountsReplacesTheRows) {
-    const os::Json one = {{{"role_name", "新人"}, {"service_name", "四区"}}};
+    const os::Json one = {{{"role_name", "新人"}, {"service_name", "四区"}, {"super_user_id", "300001"}}};
     const auto dialog = show();
     const auto before = rows();
     for (const auto& fault :
@@ -90,6 +90,21 @@ TEST_F(AltAccountListTest, OnlyAGoodAnswerWithAccountsReplacesTheRows) {
     dialog->reloadDatas();
     settle();
     EXPECT_THAT(rows(), ElementsAre("1.新人 区服：四区"));
+}
+
+TEST_F(AltAccountListTest, AnAccountWithoutAUsableUserIdIsLeftOut) {
+    const os::Json ids[] = {
+        nullptr, "", " ", "(null)", std::string(129, '7'), os::Json::object(), os::Json::array({1})};
+    auto accounts = os::Json::array(
+        {{{"role_name", "留下"}, {"service_name", "一区"}, {"super_user_id", 7}, {"token", "t7"}}});
+    for (const auto& id : ids)
+        accounts.push_back({{"role_name", "略过"}, {"service_name", "二区"}, {"super_user_id", id}});
+    server.patchFixture("alt_accounts", accounts);
+
+    show();
+    EXPECT_THAT(rows(), ElementsAre("1.留下 区服：一区"));
+    EXPECT_TRUE(driver::tap(enterButton("1.")));
+    EXPECT_THAT(events, ElementsAre("t7 for 7"));
 }
 
 TEST_F(AltAccountListTest, AListThatStayedEmptyGivesWayToTheNextLogin) {

@@ -140,6 +140,20 @@ TEST_F(HttpClientTest, BrokenAnswersFailAtOnceWithTheirOwnError) {
     }
 }
 
+// libcurl before 8.1.0 reads freed memory when a reused handle's answer starts with a folded line.
+TEST_F(HttpClientTest, FoldedHeaderLinesJoinTheirHeaderAndCannotStartAnAnswer) {
+    server.route("/folded", {200, {{"X-Note", "one\r\n\t two"}}, "folded"});
+    server.route("/folded-first", {200, {{" X-Note", "one"}}, "folded"});
+    for (int round = 0; round < 3; ++round) {
+        const auto folded = load({.url = server.url("/folded")});
+        EXPECT_EQ(folded.body, "folded");
+        EXPECT_EQ(folded.header("X-Note"), "one two");
+        // An answer whose head starts with a folded line is a broken one, not a crash.
+        const auto foldedFirst = load({.url = server.url("/folded-first")});
+        EXPECT_TRUE(foldedFirst.error != Error::none || foldedFirst.header(" X-Note") == std::nullopt);
+    }
+}
+
 TEST_F(HttpClientTest, QueuesTransfersBeyondASmallPoolAndStartsThemInTurn) {
     constexpr size_t kFlood = 300;
     server.inject("/stalled", Fault::stall());

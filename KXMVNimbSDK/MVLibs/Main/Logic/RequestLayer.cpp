@@ -90,14 +90,6 @@ void send(const Profile& profile, HttpRequest request, RequestLayer::Success suc
 
 }  // namespace
 
-std::string idOf(const os::Json& object, std::string_view key) {
-    constexpr size_t kMaxIdBytes = 128;
-    const auto& id = os::field(object, key);
-    if (id.is_number_integer()) return os::textOf(id);
-    if (!id.is_string() || id.get_ref<const std::string&>().size() > kMaxIdBytes) return {};
-    return id.get<std::string>();
-}
-
 size_t RequestLayer::maxAnswerBytesFor(const Profile& profile, std::string_view url) {
     const auto path = os::net::Url(url).path();
     for (const auto& [route, bytes] : profile.answerCaps) {

@@ -6,19 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "KXMVNimbSDK/MVLibs/Main/Logic/CoreAnswers.h"
 #include "os/foundation/Value.h"
 #include "os/net/HttpMessage.h"
 
 namespace kx {
-
-/// Whether a server answer's "code" is 200, as a number or as a text.
-inline bool isAccepted(const os::Json& answer) {
-    return os::textOf(answer, "code") == "200";
-}
-
-/// An id from a server answer: a text of up to 128 bytes, or an integer as text. Empty for anything
-/// else, so that an object or an array never passes for one.
-std::string idOf(const os::Json& object, std::string_view key);
 
 /// What SKXMVNetworkManager and KXMVNetworkManager have in common. Safe on any thread.
 class RequestLayer {

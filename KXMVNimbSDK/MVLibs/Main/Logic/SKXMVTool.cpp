@@ -29,7 +29,7 @@ void SKXMVTool::kxSetNoticeViewWithPlatform_ID(const std::string& platformId, Su
     const os::Json fields{
         {"platform_id", platformId}, {"game_id", KXMVJoyDataFormat::KXMVGetGameID()}, {"os_type", kOsType}};
     auto answered = [success = std::move(success)](const os::Json& answer) {
-        if (isAccepted(answer) && success) success(answer);
+        if (readInit(answer) && success) success(answer);
     };
     SKXMVNetworkManager::PostWithURL(settings::sdkServerUrl() + "/init", fields, std::move(answered),
                                      std::move(failure));
@@ -44,11 +44,12 @@ void SKXMVTool::kxmv_canEnterGameWithServiceID(const std::string& serviceId, con
                           {"service_id", serviceId},
                           {"service_name", serviceName}};
     auto answered = [success = std::move(success), failure](const os::Json& answer) {
-        if (isAccepted(answer)) {
+        const auto read = readEntry(answer);
+        if (read.accepted) {
             if (success) success("1");
             return;
         }
-        os::ui::ProgressHUD::showError(os::textOf(answer, "msg"));
+        os::ui::ProgressHUD::showError(read.message);
         if (failure) failure("0");
     };
     SKXMVNetworkManager::PostWithURL(settings::sdkServerUrl() + "/login/enter", fields, std::move(answered),

@@ -40,9 +40,10 @@ void floatOverGame(ViewPtr badge) {
 }
 
 void showNotice(const os::Json& answer) {
-    if (!isAccepted(answer)) return;
+    const auto read = readNotice(answer);
+    if (!read) return;
     const auto notice = make<KXMVNoticeView>();
-    notice->binData(os::field(answer, "data"));
+    notice->binData(*read);
     notice->show();
 }
 

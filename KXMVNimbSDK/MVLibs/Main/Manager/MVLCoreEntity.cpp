@@ -47,7 +47,6 @@ using os::ui::ProgressHUD;
 
 // The pauses double from one second, so the init is given up after half a minute.
 constexpr int kMaxInitResends = 5;
-constexpr size_t kShortestToken = 6;
 constexpr char kTestPlatform[] = "1";
 
 constexpr char kConsentKey[] = "kKXMVServiceShow";
@@ -207,15 +206,13 @@ void MVLCoreEntity::initSDKByLogin(int resends) {
 
 void MVLCoreEntity::initAnswered(const Json& answer, bool sentByLogin) {
     initResend_.set({});
-    const auto& data = field(answer, "data");
-    const bool altAccounts = textOf(data, "extend_status") == "1";
+    const auto read = readInit(answer).value_or(InitAnswer());
     // The switch first: a login that sees the init code must see the switch too.
-    if (altAccounts && !sentByLogin) extend_status_.set("1");
+    if (read.altAccounts && !sentByLogin) extend_status_.set("1");
     initCode_ = 200;
-    if (altAccounts && sentByLogin) mainQueue().async([this] { openEnterView(); });
+    if (read.altAccounts && sentByLogin) mainQueue().async([this] { openEnterView(); });
 
-    const auto title = textOf(field(data, "notice_data"), "notice_title");
-    if (altAccounts || sentByLogin || title.empty() || title == "(null)") return finishStartUp();
+    if (read.altAccounts || sentByLogin || !read.notice) return finishStartUp();
     mainQueue().async([this, answer] {
         const auto notice = make<KXMVInitNoticeView>();
         notice->binData(answer);
@@ -227,10 +224,9 @@ void MVLCoreEntity::initAnswered(const Json& answer, bool sentByLogin) {
 void MVLCoreEntity::finishStartUp() {
     tool_.kxSetOpenServiceNewListSuccessBlock(
         [](const Json& data) {
-            const auto& rows = field(data, "resultOpenList");
-            const auto imageUrl = textOf(data, "imgUrl");
+            auto [rows, imageUrl] = readOpeningList(data);
             if (KXMVJoyDataFormat::isBlankArr(rows) || imageUrl.empty()) return;
-            mainQueue().async([rows, imageUrl] {
+            mainQueue().async([rows = std::move(rows), imageUrl = std::move(imageUrl)] {
                 const auto summary = make<KXMVOpenServiceInfoView>();
                 summary->binData(rows, imageUrl);
                 summary->show();
@@ -318,17 +314,12 @@ void MVLCoreEntity::kxmvChannel_NimbGetChannelLoginCallBack(const Json& login) {
 
 void MVLCoreEntity::loginAnswered(const Json& answer) {
     loginResponse_.set(answer);
-    if (!isAccepted(answer)) {
-        return mainQueue().async([message = textOf(answer, "msg")] { showLoginRefusal(message); });
-    }
-    const auto superUserId = idOf(field(answer, "data"), "super_user_id");
-    const auto token = textOf(field(answer, "data"), "token");
-    // A missing token reads "(null)", which is long enough to pass for one. The session stays as it
-    // was unless the game is told of the login.
-    if (os::isBlank(superUserId) || os::isBlank(token) || os::text::codePoints(token).size() < kShortestToken)
-        return;
-    setSuper_user_id(superUserId);
-    reportLogin(superUserId, token);
+    const auto read = readLogin(answer);
+    if (!read.accepted) return mainQueue().async([message = read.message] { showLoginRefusal(message); });
+    // The session stays as it was unless the game is told of the login.
+    if (!read.superUserId) return;
+    setSuper_user_id(*read.superUserId);
+    reportLogin(*read.superUserId, read.token);
 }
 
 void MVLCoreEntity::reportLogin(const std::string& superUserId, const std::string& token) {
@@ -392,8 +383,9 @@ void MVLCoreEntity::kxmv_superRoleUpdate(const Json& roleJson) {
 
 void MVLCoreEntity::roleAnswered(KXJSuperRoleModel role, const Json& fields, const Json& answer) {
     rolesurperdic_.set(answer);
-    if (!isAccepted(answer)) return;
-    role.superrole_id = idOf(field(answer, "data"), "role_id");
+    const auto read = readRole(answer);
+    if (!read.accepted) return;
+    role.superrole_id = read.superRoleId;
 
     // An answer that a logout has overtaken must not hand its role to whoever logs in next.
     const auto accepted = std::make_shared<const KXJSuperRoleModel>(role);
@@ -499,21 +491,18 @@ void MVLCoreEntity::testLogic(const Json& order, const std::string& cpOrder) {
 
 void MVLCoreEntity::orderAnswered(KXJJoyPayModel order, const KXJSuperRoleModel& role, const Json& fields,
                                   const Json& answer) {
-    const auto& data = field(answer, "data");
-    order.superOrderID = idOf(data, "order_id");
-    // Without an order id the player would pay for an order that nobody can find again.
-    const bool payable = isAccepted(answer) && !os::isBlank(order.superOrderID);
-    const bool byWeb = textOf(data, "extend_status") == "1";
+    const auto read = readOrder(answer);
+    order.superOrderID = read.orderId;
     session_.with([&](Session& session) {
         session.payModel = order;
-        if (payable) session.cpOrders[order.superOrderID] = order.game_order_sn;
+        if (read.payable) session.cpOrders[order.superOrderID] = order.game_order_sn;
     });
 
-    if (!payable) {
-        ProgressHUD::showError(isAccepted(answer) ? "服务器异常！" : textOf(answer, "msg"));
+    if (!read.payable) {
+        ProgressHUD::showError(read.failureText);
         return reportOutcome(Outcome::failed, {"", order.game_order_sn});
     }
-    if (byWeb) return hopToMain([this, order] { openPayView(order); });
+    if (read.byWeb) return hopToMain([this, order] { openPayView(order); });
     const KXMVChannelOrderInfo payment{.goodID = order.good_id,
                                        .payMoney = order.money,
                                        .goodName = order.good_name,

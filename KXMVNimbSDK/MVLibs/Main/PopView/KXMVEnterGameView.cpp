@@ -52,8 +52,7 @@ void KXMVEnterGameView::reloadDatas() {
 }
 
 void KXMVEnterGameView::didReceive(const os::Json& answer) {
-    if (!isAccepted(answer)) return;
-    auto accounts = os::model::arrayFromJson<KXMVEnterModel>(os::field(answer, "data"));
+    auto accounts = readAltAccounts(answer);
     if (accounts.empty()) return;
     listArray_ = std::move(accounts);
     tableView_->reloadData();

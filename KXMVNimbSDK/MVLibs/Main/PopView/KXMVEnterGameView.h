@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KXMVNimbSDK/MVLibs/Main/Logic/KXMVDialogView.h"
-#include "KXMVNimbSDK/MVLibs/Main/PopView/KXMVEnterModel.h"
+#include "KXMVNimbSDK/MVLibs/Main/Logic/KXMVEnterModel.h"
 #include "os/ui/TableView.h"
 
 namespace kx {

@@ -39,24 +39,23 @@ void KXMVInitNoticeView::didCreate() {
 }
 
 void KXMVInitNoticeView::binData(const os::Json& answer) {
-    const auto& notice = os::field(os::field(answer, "data"), "notice_data");
-    const auto type = os::textOf(notice, "notice_type");
-    const auto url = os::textOf(notice, "notice_url");
+    const auto notice = readStartUpNotice(answer);
+    const auto& type = notice.type;
 
-    titleLabel()->setText(os::textOf(notice, "notice_title"));
+    titleLabel()->setText(notice.title);
     textView_->setHidden(type != "1");
     wkWebView_->setHidden(type != "2");
     keyTextView_->setHidden(type != "3");
 
-    if (type == "1") textView_->setText(os::textOf(notice, "notice_content"));
-    if (type == "2") wkWebView_->load({.url = url});
-    if (type == "3") setLinkText(os::parseJson(url));
+    if (type == "1") textView_->setText(notice.content);
+    if (type == "2") wkWebView_->load({.url = notice.url});
+    if (type == "3") setLinkText(notice);
 }
 
-void KXMVInitNoticeView::setLinkText(const os::Json& parts) {
-    contentStr_ = os::textOf(parts, "url_content");
-    contentUrl_ = os::textOf(parts, "url");
-    AttributedText text(os::textOf(parts, "content") + contentStr_);
+void KXMVInitNoticeView::setLinkText(const StartUpNotice& notice) {
+    contentStr_ = notice.linkText;
+    contentUrl_ = notice.linkUrl;
+    AttributedText text(notice.linkLead + contentStr_);
     text.addStyle({.underline = true, .link = kLinkMark}, text.rangeOf(contentStr_));
     keyTextView_->setAttributedText(std::move(text));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXMVNimbSDK/MVLibs/Main/Logic/CoreAnswers.h"
 #include "KXMVNimbSDK/MVLibs/Main/PopView/KXMVBulletinView.h"
 #include "os/ui/TextView.h"
 #include "os/web/WebView.h"
@@ -28,7 +29,7 @@ protected:
     void didCreate() override;
 
 private:
-    void setLinkText(const os::Json& parts);
+    void setLinkText(const StartUpNotice& notice);
     void didTapLinkText(const os::ui::GestureRecognizer& tap);
     void didReceiveScriptMessage(const os::web::ScriptMessage& message);
 

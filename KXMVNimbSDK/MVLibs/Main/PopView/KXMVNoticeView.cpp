@@ -51,9 +51,9 @@ void KXMVNoticeView::didCreate() {
     textView_ = kit::textView(*this, kLayout[Part::text]);
 }
 
-void KXMVNoticeView::binData(const os::Json& data) {
-    titleLabel_->setText(os::textOf(data, "title"));
-    textView_->setText(os::textOf(data, "content"));
+void KXMVNoticeView::binData(const Notice& notice) {
+    titleLabel_->setText(notice.title);
+    textView_->setText(notice.content);
 }
 
 void KXMVNoticeView::show() {

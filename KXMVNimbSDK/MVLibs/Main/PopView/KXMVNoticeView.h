@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KXMVNimbSDK/MVLibs/Main/Logic/CoreAnswers.h"
 #include "KXMVNimbSDK/MVLibs/Main/Logic/KXMVDialogView.h"
 #include "os/foundation/Value.h"
 #include "os/ui/TextView.h"
@@ -9,8 +10,7 @@ namespace kx {
 /// The game's notice, which the age badge opens: a title and a text that scrolls.
 class KXMVNoticeView : public KXMVDialogView {
 public:
-    /// `data` is {"title", "content"}.
-    void binData(const os::Json& data);
+    void binData(const Notice& notice);
     void show();
 
     const std::shared_ptr<os::ui::ImageView>& backBg() const { return backBg_; }

@@ -207,8 +207,8 @@ Policy KXMVPayView::decidePolicyForNavigationAction(os::web::WebView&, const os:
         os::ui::system::openURL(request.url);
         return Policy::allow;
     }
-    const bool leadsToAlipay = os::text::contains(request.url, "alipay://") ||
-                               os::text::contains(request.url, "alipays://");
+    const bool leadsToAlipay =
+        os::text::contains(request.url, "alipay://") || os::text::contains(request.url, "alipays://");
     if (url.scheme() == "alipay" || url.scheme() == "alipays" || (url.isHttp() && leadsToAlipay)) {
         os::ui::system::openURL(alipayHandOff(request.url));
         return Policy::cancel;
@@ -259,9 +259,10 @@ void KXMVPayView::checkOrderWithOrderID(const std::string& orderId) {
 
 void KXMVPayView::checkAnswered(const os::Json& answer) {
     // A gateway's error page says nothing about the order.
-    if (os::field(answer, "code").is_null()) return checkFailed(std::nullopt);
+    const auto paid = readOrderCheck(answer);
+    if (!paid) return checkFailed(std::nullopt);
     --checksInFlight_;
-    if (isAccepted(answer)) paid_ = true;
+    if (*paid) paid_ = true;
     dissmiss();
 }
 
