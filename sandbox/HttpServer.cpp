@@ -14,6 +14,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <atomic>
 #include <deque>
 #include <list>
 #include <thread>
@@ -110,6 +111,25 @@ private:
 
 class HttpSession;
 
+/// Counted on the socket thread, read on any. The sessions share it, since the last of them may go
+/// after the hub.
+struct Counters {
+    std::atomic<uint64_t> bytesWritten = 0;
+    std::atomic<uint64_t> connectionsEnded = 0;
+};
+
+/// Counts its session's end once the rest of the session, what it was writing too, is gone.
+class EndCount {
+public:
+    explicit EndCount(std::shared_ptr<Counters> counters) : counters_(std::move(counters)) {}
+    EndCount(const EndCount&) = delete;
+    EndCount& operator=(const EndCount&) = delete;
+    ~EndCount() { ++counters_->connectionsEnded; }
+
+private:
+    std::shared_ptr<Counters> counters_;
+};
+
 /// What the connections share.
 struct Hub {
     HttpServer::RequestHandler handler;
@@ -117,6 +137,7 @@ struct Hub {
     asio::thread_pool workers{kWorkers};
     asio::strand<asio::thread_pool::executor_type> inTurn = asio::make_strand(workers);
     size_t arrivals = 0;
+    std::shared_ptr<Counters> counters = std::make_shared<Counters>();
     std::vector<std::shared_ptr<HttpSession>> held;
     std::vector<std::weak_ptr<WebSocketSession>> webSockets;
 };
@@ -148,7 +169,7 @@ std::string headOf(const Response& response) {
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
     HttpSession(tcp::socket socket, std::string origin, Hub& hub)
-        : socket_(std::move(socket)), origin_(std::move(origin)), hub_(hub) {}
+        : ended_(hub.counters), socket_(std::move(socket)), origin_(std::move(origin)), hub_(hub) {}
 
     void read() {
         parser_.emplace().body_limit(kMaxRequestBody);
@@ -226,7 +247,8 @@ private:
     void write(std::string bytes, std::function<void()> then) {
         writing_ = std::move(bytes);
         asio::async_write(socket_, asio::buffer(writing_),
-                          [self = shared_from_this(), then = std::move(then)](Error error, size_t) {
+                          [self = shared_from_this(), then = std::move(then)](Error error, size_t bytes) {
+                              self->hub_.counters->bytesWritten += bytes;
                               if (!error) then();
                           });
     }
@@ -238,6 +260,7 @@ private:
         session->accept(parser_->get());
     }
 
+    EndCount ended_;  // first, so that it goes last
     tcp::socket socket_;
     std::string origin_;
     Hub& hub_;
@@ -290,6 +313,10 @@ public:
         });
     }
 
+    Traffic traffic() const {
+        return {hub_.counters->bytesWritten, hub_.counters->connectionsEnded};
+    }
+
     void broadcast(WebSocketSession::Command command) {
         asio::post(context_, [this, command = std::move(command)] {
             for (const auto& weak : hub_.webSockets) {
@@ -328,6 +355,10 @@ void HttpServer::start() {
 
 void HttpServer::release(std::string pattern) {
     loop_->release(std::move(pattern));
+}
+
+HttpServer::Traffic HttpServer::traffic() const {
+    return loop_->traffic();
 }
 
 void HttpServer::pushText(std::string text) {

@@ -35,6 +35,11 @@ public:
         /// then.
         std::function<void()> delivering;
     };
+    /// So far, over every HTTP connection.
+    struct Traffic {
+        uint64_t bytesWritten = 0;  ///< handed to the network, headers included
+        uint64_t connectionsEnded = 0;  ///< an upgraded one included
+    };
     using RequestHandler = std::function<Reply(Request)>;
     using WebSocketObserver = std::function<void(WebSocketEvent)>;
 
@@ -49,6 +54,7 @@ public:
 
     /// Completes the held replies whose label fits the path pattern.
     void release(std::string pattern);
+    Traffic traffic() const;
 
     // To every WebSocket, in the order of the calls.
     void pushText(std::string text);

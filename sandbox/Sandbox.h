@@ -67,6 +67,8 @@ public:
     std::vector<WebSocketEvent> webSocketEvents() const { return webSocketEvents_.get(); }
     void clearRequests() { requests_.set({}); }
     void setRecording(bool recording) { recording_ = recording; }
+    /// How much of a large answer went out before the client hung up, give or take the sockets' buffers.
+    HttpServer::Traffic traffic() const { return server_.traffic(); }
 
     // Overrides and faults. The latest one that fits a path counts.
 
