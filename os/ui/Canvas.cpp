@@ -91,9 +91,12 @@ void Canvas::strokeInside(const RoundedRect& shape, Color color, double lineWidt
 }
 
 void Canvas::drawImage(const ImagePtr& image, const Rect& rect, std::size_t frame, double alpha) {
-    if (!image || rect.isEmpty()) return;
+    if (!image || rect.isEmpty() || image->bitmap(frame).pixels.empty()) return;
+    if (!drawTurned(image, rect, frame, alpha)) drawSlices(image, rect, frame, alpha);
+}
+
+void Canvas::drawSlices(const ImagePtr& image, const Rect& rect, std::size_t frame, double alpha) {
     const Bitmap& bitmap = image->bitmap(frame);
-    if (bitmap.pixels.empty()) return;
     const auto surface = surfaceOver(bitmap);
     const EdgeInsets caps = image->capInsets().value_or(EdgeInsets{});
     const Slices columns = slice(bitmap.width, image->scale(), caps.left, caps.right, rect.x, rect.width);
@@ -107,6 +110,56 @@ void Canvas::drawImage(const ImagePtr& image, const Rect& rect, std::size_t fram
                       cell(columns.target, rows.target), alpha);
         }
     }
+}
+
+// A turned image is resampled at every pixel, the dearest draw of all. Drawn before at the same turn
+// and the same fraction of a pixel, it is the same picture, and only needs compositing. It is always
+// drawn through a picture of its own, held or not, so that every frame gets the same pixels.
+bool Canvas::drawTurned(const ImagePtr& image, const Rect& rect, std::size_t frame, double alpha) {
+    cairo_matrix_t m;
+    cairo_get_matrix(native(), &m);
+    if ((m.xy == 0 && m.yx == 0 && m.xx > 0 && m.yy > 0) || !clipsToWholePixels()) return false;
+    const Transform toPixels{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+    const Rect exact = toPixels.apply(rect);
+    const double x = std::floor(exact.x), y = std::floor(exact.y);
+    const double width = std::ceil(exact.maxX()) - x, height = std::ceil(exact.maxY()) - y;
+    constexpr double kFarthest = 1 << 20;
+    if (!(std::max({std::abs(x), std::abs(y), width, height}) < kFarthest) || width < 1 || height < 1)
+        return false;
+    const Transform placing = toPixels.then(Transform::translation(-x, -y));
+    const ScaledSlices::Key key{image, frame, rect, static_cast<int>(width), static_cast<int>(height), placing,
+                                alpha};
+    const auto picture = ScaledSlices::forThisThread().find(key, [&] {
+        std::shared_ptr<cairo_surface_t> surface(
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, key.width, key.height), cairo_surface_destroy);
+        Canvas turned(std::shared_ptr<cairo_t>(cairo_create(surface.get()), cairo_destroy));
+        turned.setTransform(placing);
+        turned.drawSlices(image, rect, frame, alpha);
+        cairo_surface_flush(surface.get());
+        return surface;
+    });
+    if (!picture) return false;
+    save();
+    cairo_identity_matrix(native());
+    cairo_set_source_surface(native(), picture.get(), x, y);
+    cairo_paint(native());
+    restore();
+    return true;
+}
+
+// Only then does a picture composited inside the clip get the pixels that drawing inside it would.
+bool Canvas::clipsToWholePixels() const {
+    cairo_save(native());
+    cairo_identity_matrix(native());
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(native());
+    cairo_restore(native());
+    bool whole = list->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; whole && i < list->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = list->rectangles[i];
+        for (const double edge : {r.x, r.y, r.width, r.height}) whole = whole && edge == std::round(edge);
+    }
+    cairo_rectangle_list_destroy(list);
+    return whole;
 }
 
 std::optional<Canvas::Pixels> Canvas::wholePixels(const Rect& rect) const {

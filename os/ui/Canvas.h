@@ -55,6 +55,8 @@ public:
     _cairo* native() const { return cairo_.get(); }
 
 private:
+    explicit Canvas(std::shared_ptr<_cairo> cairo) : cairo_(std::move(cairo)) {}
+
     void addPath(const RoundedRect& shape);
     Rect snapped(const Rect& rect) const;
     struct Pixels {
@@ -62,6 +64,9 @@ private:
     };
     /// Where `rect` lies on the target, when it covers whole pixels there.
     std::optional<Pixels> wholePixels(const Rect& rect) const;
+    void drawSlices(const ImagePtr& image, const Rect& rect, std::size_t frame, double alpha);
+    bool drawTurned(const ImagePtr& image, const Rect& rect, std::size_t frame, double alpha);
+    bool clipsToWholePixels() const;
     void drawSlice(const ImagePtr& image, std::size_t frame, _cairo_surface* surface, const Rect& source,
                    const Rect& target, double alpha);
 

@@ -60,6 +60,8 @@ Renderer::Frame Renderer::render() {
 bool Renderer::writePng(const std::filesystem::path& file, Color backdrop) const {
     Bitmap bitmap = bitmapFor(Screen::main().size(), scale_);
     Canvas canvas(bitmap);
+    // Clipped like render()'s frames, so that it draws the same pixels.
+    canvas.clip({wholeOf(bitmap)});
     canvas.fill({wholeOf(bitmap)}, backdrop);
     collect(bitmap).draw(canvas, wholeOf(bitmap));
     const std::string png = codec::encodePng(bitmap);

@@ -11,6 +11,7 @@ namespace {
 // About two full-screen panels at scale 3.
 constexpr std::size_t kBudgetBytes = 24 << 20;
 constexpr std::size_t kLargestBytes = kBudgetBytes / 3;
+constexpr std::size_t kSightings = 32;
 
 bool sameOwner(const std::weak_ptr<const Image>& a, const std::weak_ptr<const Image>& b) {
     return !a.owner_before(b) && !b.owner_before(a);
@@ -54,7 +55,7 @@ void paintStretched(cairo_t* cairo, cairo_surface_t* part, double scaleX, double
 
 bool ScaledSlices::Key::operator==(const Key& other) const {
     return sameOwner(image, other.image) && frame == other.frame && source == other.source &&
-           width == other.width && height == other.height;
+           width == other.width && height == other.height && turn == other.turn && alpha == other.alpha;
 }
 
 ScaledSlices& ScaledSlices::forThisThread() {
@@ -63,13 +64,26 @@ ScaledSlices& ScaledSlices::forThisThread() {
 }
 
 cairo_surface_t* ScaledSlices::find(const Key& key, cairo_surface_t* source) {
+    return find(key, [&] { return stretch(source, key.source, key.width, key.height); }).get();
+}
+
+std::shared_ptr<cairo_surface_t> ScaledSlices::find(const Key& key, const Draw& draw) {
     const auto found = std::ranges::find_if(entries_, [&](const Entry& entry) { return entry.key == key; });
     if (found != entries_.end()) {
         entries_.splice(entries_.begin(), entries_, found);
-        return found->surface.get();
+        return found->surface;
     }
     const auto bytes = static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4;
     if (bytes > kLargestBytes) return nullptr;
+    if (key.turn) {
+        const auto seen = std::ranges::find(seenOnce_, key);
+        if (seen == seenOnce_.end()) {
+            seenOnce_.push_front(key);
+            if (seenOnce_.size() > kSightings) seenOnce_.pop_back();
+            return draw();
+        }
+        seenOnce_.erase(seen);
+    }
     // Slices of images that are gone can never be asked for again.
     std::erase_if(entries_, [&](const Entry& entry) {
         const bool gone = entry.key.image.expired();
@@ -77,9 +91,9 @@ cairo_surface_t* ScaledSlices::find(const Key& key, cairo_surface_t* source) {
         return gone;
     });
     evictDownTo(kBudgetBytes - bytes);
-    entries_.push_front({key, stretch(source, key.source, key.width, key.height), bytes});
+    entries_.push_front({key, draw(), bytes});
     bytes_ += bytes;
-    return entries_.front().surface.get();
+    return entries_.front().surface;
 }
 
 void ScaledSlices::evictDownTo(std::size_t bytes) {

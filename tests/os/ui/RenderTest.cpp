@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "os/ui/BlurView.h"
 #include "os/ui/Dump.h"
 #include "os/ui/ScrollView.h"
@@ -92,6 +94,8 @@ TEST_F(RenderTest, PartialRedrawsLeaveWhatAFullOneDraws) {
     const auto picture = holder->add<ImageView>(Rect{20, 20, 30, 60}, twoTone(20, 10));
     const auto cover = addBox({210, 30, 80, 40}, Color::black(0.5));
     const auto button = window->add<Button>(Rect{20, 150, 150, 30});
+    const auto turned = window->add<ImageView>(Rect{220, 100, 60, 80}, twoTone(20, 10)->resizableAtCenter());
+    turned->setTransform(Transform::rotation(std::numbers::pi / 4));
     const std::function<void()> steps[] = {
         [&] {
             label->setAttributedText(
@@ -111,6 +115,9 @@ TEST_F(RenderTest, PartialRedrawsLeaveWhatAFullOneDraws) {
         [&] { button->setImage(twoTone(20, 20)), button->setTitle("a"); },
         [&] { button->setTitle("a longer title"); },
         [&] { scroller->removeFromSuperview(); },
+        [&] { turned->setImage(twoTone(10, 20)); },
+        [&] { turned->setImage(twoTone(20, 10)); },
+        [&] { turned->setTransform(Transform::rotation(1)); },
     };
     Screen::main().setSize({320, 200});
     renderer.render();
@@ -159,6 +166,31 @@ TEST_F(RenderTest, AnImageStretchedLikeOneDrawnBeforeShowsItsOwnPixels) {
     view->setFrame({100, 100, 50, 50});
     EXPECT_EQ(pixelAt(110, 120), kRed);
     EXPECT_EQ(pixelAt(140, 120), kBlue);
+}
+
+TEST_F(RenderTest, ATurnedImageDrawnBeforeShowsItsOwnPixels) {
+    const auto view = window->add<ImageView>(Rect{100, 100, 100, 100}, twoTone(20, 10));
+    view->setTransform(Transform::rotation(std::numbers::pi / 2));
+    const auto over = addBox({140, 120, 20, 20});
+    over->setHidden(true);
+    EXPECT_EQ(pixelAt(150, 130), kRed);
+    over->setHidden(false);
+    over->setHidden(true);
+    EXPECT_EQ(pixelAt(150, 130), kRed);
+    Bitmap swapped(20, 10);
+    for (std::size_t i = 0; i < swapped.pixels.size(); ++i)
+        swapped.pixels[i] = i % 20 < 10 ? 0xFF0000FF : 0xFFFF0000;
+    view->setImage(Image::fromBitmap(std::move(swapped)));
+    EXPECT_EQ(pixelAt(150, 130), kBlue);
+    EXPECT_EQ(pixelAt(150, 170), kRed);
+
+    // Inside a rounded clip it is drawn in place, and the corners stay clear.
+    const auto rounded = window->add<View>(Rect{300, 100, 100, 100});
+    rounded->setCornerRadius(40);
+    rounded->setClipsToBounds(true);
+    rounded->add<ImageView>(Rect{0, 0, 100, 100}, twoTone(20, 10))->setTransform(Transform::rotation(0.1));
+    EXPECT_EQ(pixelAt(302, 102), 0U);
+    EXPECT_EQ(pixelAt(350, 120) & 0xFF, 0xFFU);
 }
 
 TEST_F(RenderTest, SnapshotOfAViewIsOpaqueAndShowsItsBounds) {
