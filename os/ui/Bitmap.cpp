@@ -43,12 +43,28 @@ Bitmap Bitmap::fromRgba(int width, int height, const std::uint8_t* rgba) {
 }
 
 void Bitmap::copyRgba(std::size_t first, std::size_t count, std::uint8_t* out) const {
-    // Every frame of a scroll converts the grid's pixels. Neighbours are mostly alike, so a value is
-    // only looked up where the pixel changes.
+    // Every frame converts what changed. Opaque and clear pixels only swap their bytes, four at a time;
+    // translucent ones are mostly alike, so a value is only looked up where the pixel changes.
     static_assert(std::endian::native == std::endian::little);
+    using Words = std::uint32_t __attribute__((vector_size(16)));
     const auto& table = unpremultiplied();
+    const std::uint32_t* in = pixels.data() + first;
+    const std::uint32_t* const end = in + count;
     std::uint32_t previous = 0, straight = 0;
-    for (const std::uint32_t pixel : std::span(pixels).subspan(first, count)) {
+    while (in < end) {
+        if (end - in >= 4) {
+            Words words;
+            std::memcpy(&words, in, sizeof words);
+            const Words translucent = ((words >> 24) + 1) & 0xFE;
+            if ((translucent[0] | translucent[1] | translucent[2] | translucent[3]) == 0) {
+                const Words swapped = (words & 0xFF00FF00) | (words >> 16 & 0xFF) | (words & 0xFF) << 16;
+                std::memcpy(out, &swapped, sizeof swapped);
+                in += 4;
+                out += sizeof swapped;
+                continue;
+            }
+        }
+        const std::uint32_t pixel = *in++;
         if (pixel != previous) {
             previous = pixel;
             const std::uint32_t alpha = pixel >> 24;

@@ -51,6 +51,27 @@ TEST_F(RenderTest, OverlayHasStraightAlphaAndFadesATreeAsOnePicture) {
     EXPECT_EQ(pixelAt(110, 10), 0U);
 }
 
+TEST_F(RenderTest, EveryKindOfPixelComesOutStraightWhereverItStands) {
+    // Opaque and clear ones are converted four at a time, translucent ones one by one.
+    constexpr std::uint32_t kOpaque = 0xFF102030, kHalf = 0x80402010;
+    const std::vector<std::uint32_t> premultiplied{kOpaque, 0,       kHalf, kOpaque, kOpaque, kOpaque,
+                                                   kOpaque, kOpaque, kHalf, kHalf,   0,       kOpaque};
+    const auto straight = [](std::uint32_t pixel) -> std::vector<std::uint8_t> {
+        if (pixel == kOpaque) return {0x10, 0x20, 0x30, 255};
+        if (pixel == kHalf) return {128, 64, 32, 128};
+        return {0, 0, 0, 0};
+    };
+    Bitmap bitmap(static_cast<int>(premultiplied.size()), 1);
+    bitmap.pixels = premultiplied;
+    for (std::size_t first = 0; first < 4; ++first) {
+        std::vector<std::uint8_t> expected, out((premultiplied.size() - first) * 4);
+        for (std::size_t i = first; i < premultiplied.size(); ++i)
+            std::ranges::copy(straight(premultiplied[i]), std::back_inserter(expected));
+        bitmap.copyRgba(first, premultiplied.size() - first, out.data());
+        EXPECT_EQ(out, expected) << first;
+    }
+}
+
 TEST_F(RenderTest, ClippingAndMasks) {
     const auto frame = window->add<View>(Rect{0, 0, 100, 100});
     frame->add<View>(Rect{0, 0, 200, 100})->setBackgroundColor(Color::hex(0xFF0000));
