@@ -178,10 +178,7 @@ TEST_F(RenderTest, ContentModesAndCapInsets) {
 TEST_F(RenderTest, AnImageStretchedLikeOneDrawnBeforeShowsItsOwnPixels) {
     const auto view = window->add<ImageView>(Rect{100, 100, 100, 100}, twoTone(20, 10));
     EXPECT_EQ(pixelAt(130, 150), kRed);
-    Bitmap swapped(20, 10);
-    for (std::size_t i = 0; i < swapped.pixels.size(); ++i)
-        swapped.pixels[i] = i % 20 < 10 ? 0xFF0000FF : 0xFFFF0000;
-    view->setImage(Image::fromBitmap(std::move(swapped)));
+    view->setImage(twoTone(20, 10, true));
     EXPECT_EQ(pixelAt(130, 150), kBlue);
     view->setImage(twoTone(20, 10));
     view->setFrame({100, 100, 50, 50});
@@ -192,16 +189,16 @@ TEST_F(RenderTest, AnImageStretchedLikeOneDrawnBeforeShowsItsOwnPixels) {
 TEST_F(RenderTest, ATurnedImageDrawnBeforeShowsItsOwnPixels) {
     const auto view = window->add<ImageView>(Rect{100, 100, 100, 100}, twoTone(20, 10));
     view->setTransform(Transform::rotation(std::numbers::pi / 2));
-    const auto over = addBox({140, 120, 20, 20});
+    // Drawn again under a box that comes and goes, it is kept.
+    const auto over = addBox({140, 120, 20, 20}, Color::white());
+    EXPECT_EQ(pixelAt(150, 170), kBlue);
     over->setHidden(true);
     EXPECT_EQ(pixelAt(150, 130), kRed);
     over->setHidden(false);
+    renderer.render();
     over->setHidden(true);
     EXPECT_EQ(pixelAt(150, 130), kRed);
-    Bitmap swapped(20, 10);
-    for (std::size_t i = 0; i < swapped.pixels.size(); ++i)
-        swapped.pixels[i] = i % 20 < 10 ? 0xFF0000FF : 0xFFFF0000;
-    view->setImage(Image::fromBitmap(std::move(swapped)));
+    view->setImage(twoTone(20, 10, true));
     EXPECT_EQ(pixelAt(150, 130), kBlue);
     EXPECT_EQ(pixelAt(150, 170), kRed);
 

@@ -50,11 +50,12 @@ protected:
         return box;
     }
 
-    /// A picture whose left half is red and whose right half is blue.
-    static ImagePtr twoTone(int width, int height) {
+    /// A picture whose left half is red and whose right half is blue, or the other way round.
+    static ImagePtr twoTone(int width, int height, bool swapped = false) {
         Bitmap bitmap(width, height);
         for (int i = 0; i < width * height; ++i)
-            bitmap.pixels[static_cast<std::size_t>(i)] = i % width < width / 2 ? 0xFFFF0000 : 0xFF0000FF;
+            bitmap.pixels[static_cast<std::size_t>(i)] =
+                (i % width < width / 2) != swapped ? 0xFFFF0000 : 0xFF0000FF;
         return Image::fromBitmap(std::move(bitmap));
     }
 
