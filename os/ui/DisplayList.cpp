@@ -61,9 +61,9 @@ void DisplayList::add(const View& view, const Transform& toPixels, const Rect& c
     if (view.mask_) inside = overlap(inside, pixelsOf(view.mask_->rect, item.toPixels));
     if (inside.isEmpty()) return;
 
-    const bool paints =
-        typeid(view) != typeid(View) || view.backgroundColor_.alpha > 0 || view.borderWidth_ > 0;
-    if (paints) item.ownArea = overlap(inside, pixelsOf(hull(bounds, view.drawnArea(bounds)), item.toPixels));
+    Rect painted = typeid(view) == typeid(View) ? Rect{} : view.drawnArea(bounds);
+    if (view.backgroundColor_.alpha > 0 || view.borderWidth_ > 0) painted = hull(bounds, painted);
+    item.ownArea = overlap(inside, pixelsOf(painted, item.toPixels));
     if (!item.ownArea.isEmpty()) item.expiry = now_ + view.contentLifetime();
     expiry_ = std::min(expiry_, item.expiry);
 

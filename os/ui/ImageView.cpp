@@ -39,7 +39,7 @@ void ImageView::draw(Canvas& canvas, const Rect& bounds) const {
 }
 
 Rect ImageView::drawnArea(const Rect& bounds) const {
-    return image_ ? placeContent(image_->size(), bounds, contentMode_) : bounds;
+    return image_ ? placeContent(image_->size(), bounds, contentMode_) : Rect{};
 }
 
 double ImageView::contentLifetime() const {

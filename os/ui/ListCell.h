@@ -6,7 +6,8 @@ namespace os::ui {
 
 /// A row, item or section header, which its list hands out again once it has left the screen.
 /// Build the subviews once in didCreate(), on contentView(), and set all of them at every binding.
-/// A subclass that inherits the constructor has its size by then.
+/// A subclass that inherits the constructor has its size by then. A cell draws nothing of its own
+/// (only its background, when it has one), so that a new cell redraws only what its views paint.
 class ListCell : public View {
 public:
     explicit ListCell(Rect frame = {});
@@ -22,6 +23,7 @@ protected:
     /// Runs when the cell is taken from the reuse pool.
     virtual void prepareForReuse() {}
     void boundsDidChange(const Rect& oldBounds) override;
+    Rect drawnArea(const Rect& /*bounds*/) const final { return {}; }
 
 private:
     friend class ListView;

@@ -2,6 +2,7 @@
 
 #include "os/ui/BlurView.h"
 #include "os/ui/Dump.h"
+#include "os/ui/ListCell.h"
 #include "os/ui/ScrollView.h"
 #include "tests/os/ui/UiTest.h"
 
@@ -106,6 +107,34 @@ TEST_F(RenderTest, IdleFramesAskForNothingAndAChangeDirtiesOnlyItsArea) {
     Screen::main().setSize({375, 667});
     EXPECT_TRUE(renderer.needsRender());
     EXPECT_EQ(renderer.render().dirty.height, 667);
+}
+
+// A list's cell of its own class, as the mall's pages are: swapping it for another redraws the pixels
+// its views paint, not the whole page.
+TEST_F(RenderTest, ASwappedCellRedrawsOnlyWhatItsViewsPaint) {
+    struct Page : ListCell {
+        using ListCell::ListCell;
+    };
+    const auto showPage = [&](Color color) {
+        auto page = window->add<Page>(Rect{0, 0, 400, 300});
+        page->add<View>(Rect{10, 10, 40, 20})->setBackgroundColor(color);
+        page->add<ImageView>(Rect{60, 40, 20, 10}, twoTone(20, 10));
+        page->add<ImageView>(Rect{200, 200, 100, 80});  // without a picture
+        return page;
+    };
+    auto page = showPage(Color::hex(0xFF0000));
+    renderer.render();
+
+    page->removeFromSuperview();
+    page = showPage(Color::hex(0x0000FF));
+    const auto dirty = renderer.render().dirty;
+    EXPECT_LE(dirty.x + dirty.width, 82);
+    EXPECT_LE(dirty.y + dirty.height, 52);
+    EXPECT_EQ(pixelAt(20, 20), kBlue);
+    EXPECT_EQ(pixelAt(65, 45), kRed);
+
+    page->setBackgroundColor(Color::black());
+    EXPECT_GE(renderer.render().dirty.width, 400);
 }
 
 TEST_F(RenderTest, PartialRedrawsLeaveWhatAFullOneDraws) {
