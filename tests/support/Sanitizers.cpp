@@ -15,12 +15,24 @@ extern "C" const char* __lsan_default_options() {
 // The web engine's threads and its script engine's allocator share memory under locks of their own,
 // which ThreadSanitizer does not see; our code touches the engine on the main thread only.
 //
-// Pango looks fonts up on helper threads and hands them over under GLib's own futex locks, which
-// ThreadSanitizer does not see. None of these libraries calls back into our code.
+// GLib, GIO and fontconfig hand memory from thread to thread under futex locks that ThreadSanitizer
+// does not see either: the web engine's worker threads and Pango's font-matching threads do so. Only
+// the C library calls that these libraries make themselves (their allocations, frees, copies and
+// compares) are ignored, so a race of our own code, inside their callbacks too, is still reported.
+// Pango's matching thread copies the values of its patterns with FcValueSave, whose copies pango reads
+// on the main thread once the match is handed over.
+//
+// Two consequences of what stays unseen there. The web engine's IPC thread frees the signal handlers
+// of the objects it finalises, in GObject. And a descriptor that GLib closes (the web engine's process
+// launcher closes the child's ends of its sockets) is not seen to close, so when the sandbox's
+// accept() is handed the same number it seems to race with the descriptor's earlier life.
 extern "C" const char* __tsan_default_suppressions() {
     return "race:libwebkit2gtk-4.1.so\n"
            "race:libjavascriptcoregtk-4.1.so\n"
-           "race:libfontconfig.so\n"
-           "race:libpangoft2-1.0.so\n"
-           "race:libglib-2.0.so\n";
+           "race:FcValueSave\n"
+           "race:g_signal_handlers_destroy\n"
+           "race:boost::asio::detail::socket_ops::call_accept\n"
+           "called_from_lib:libglib-2.0.so\n"
+           "called_from_lib:libgio-2.0.so\n"
+           "called_from_lib:libfontconfig.so\n";
 }
