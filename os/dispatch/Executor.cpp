@@ -54,6 +54,33 @@ void Executor::submit(const std::shared_ptr<QueueState>& queue, Task task, bool 
     progress_.notify_all();
 }
 
+void Executor::runHereOrSubmit(const std::shared_ptr<QueueState>& queue, Task task, bool runsAlone) {
+    if (!task) return;
+    {
+        std::unique_lock lock(mutex_);
+        const bool startsNow =
+            queue != main_ && !stopped_ && queue->waiting.empty() && !queue->exclusive && !(runsAlone && queue->admitted > 0);
+        if (!startsNow) {
+            lock.unlock();
+            return submit(queue, std::move(task), runsAlone);
+        }
+        queue->exclusive = runsAlone;
+        ++queue->admitted;
+        ++running_;
+    }
+    run(*queue, std::move(task));
+    const std::lock_guard lock(mutex_);
+    finished(queue);
+}
+
+void Executor::finished(const std::shared_ptr<QueueState>& queue) {
+    --running_;
+    --queue->admitted;
+    queue->exclusive = false;
+    admit(queue);
+    if (stopped_ || (running_ == 0 && ready_.empty())) progress_.notify_all();
+}
+
 void Executor::admit(const std::shared_ptr<QueueState>& queue) {
     while (!queue->waiting.empty() && !queue->exclusive && !stopped_) {
         auto& next = queue->waiting.front();
@@ -85,12 +112,7 @@ void Executor::work() {
         lock.unlock();
         run(*job.queue, std::move(job.task));
         lock.lock();
-
-        --running_;
-        --job.queue->admitted;
-        job.queue->exclusive = false;
-        admit(job.queue);
-        if (stopped_ || (running_ == 0 && ready_.empty())) progress_.notify_all();
+        finished(job.queue);
     }
 }
 

@@ -42,6 +42,9 @@ public:
     void adoptMainThread();
 
     void submit(const std::shared_ptr<QueueState>& queue, Task task, bool runsAlone);
+    /// Runs `task` on the calling thread as a task of `queue` when the queue could start it at once,
+    /// which spares waking a worker. Otherwise submits it.
+    void runHereOrSubmit(const std::shared_ptr<QueueState>& queue, Task task, bool runsAlone);
     void countActivity(int change);
 
     /// Runs on the main thread at every turn, for an event loop that shares the thread; it must not
@@ -66,6 +69,8 @@ private:
     };
 
     void admit(const std::shared_ptr<QueueState>& queue);
+    /// Under the mutex, once a task of `queue` has run.
+    void finished(const std::shared_ptr<QueueState>& queue);
     Deadline nextTurn(Deadline deadline) const;
     void work();
 

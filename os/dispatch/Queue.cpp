@@ -22,6 +22,10 @@ void Queue::async(Task task) const {
     Executor::shared().submit(state_, std::move(task), state_->kind == QueueState::Kind::serial);
 }
 
+void Queue::asyncHereIfIdle(Task task) const {
+    Executor::shared().runHereOrSubmit(state_, std::move(task), state_->kind == QueueState::Kind::serial);
+}
+
 void Queue::barrierAsync(Task task) const {
     Executor::shared().submit(state_, std::move(task), true);
 }

@@ -24,6 +24,9 @@ public:
     static Queue concurrent(std::string label);
 
     void async(Task task) const;
+    /// Like async, but when the queue is idle the task runs at once on the calling thread, as a task
+    /// of this queue. For a thread that is free to wait for it; never runs a main-queue task.
+    void asyncHereIfIdle(Task task) const;
     /// The task runs alone: after everything queued before it and before everything queued later.
     void barrierAsync(Task task) const;
     void after(Seconds delay, Task task) const;

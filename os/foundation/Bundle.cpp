@@ -1,7 +1,5 @@
 #include "os/foundation/Bundle.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 
 #include "os/foundation/Files.h"
@@ -25,18 +23,7 @@ fs::path userDataFolder() {
     return fs::path(home && *home ? home : ".") / ".local/share";
 }
 
-int64_t nanoseconds(const timespec& time) {
-    return time.tv_sec * 1'000'000'000LL + time.tv_nsec;
-}
-
 }  // namespace
-
-std::optional<Bundle::Stamp> Bundle::stampOf(const fs::path& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return Stamp{status.st_dev, status.st_ino, static_cast<uint64_t>(status.st_size),
-                 nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
-}
 
 Bundle::Bundle() : executable_(executablePath()), path_(executable_.parent_path()) {}
 
@@ -72,7 +59,7 @@ std::shared_ptr<const Json> Bundle::propertyList(const std::string& name) const 
     // the last reading is taken as unchanged. Settings are written by replacing the file, which gives
     // it a new inode.
     const auto where = path() / name;
-    const auto stamp = stampOf(where);
+    const auto stamp = files::stampOf(where);
     auto unchanged = parsed_.with([&](auto& parsed) -> std::shared_ptr<const Json> {
         const auto known = parsed.find(name);
         if (!stamp || known == parsed.end() || known->second.path != where || known->second.stamp != stamp)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -8,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "os/foundation/Files.h"
 #include "os/foundation/Guarded.h"
 
 namespace os::foundation {
@@ -39,21 +39,14 @@ public:
     std::shared_ptr<const nlohmann::json> propertyList(const std::string& name) const;
 
 private:
-    /// What tells one version of a file from the next without reading it.
-    struct Stamp {
-        uint64_t device, inode, size;
-        int64_t modified, changed;
-        bool operator==(const Stamp&) const = default;
-    };
     struct ParsedFile {
         std::string bytes;
         std::shared_ptr<const nlohmann::json> value;
         std::filesystem::path path;
-        std::optional<Stamp> stamp;
+        std::optional<files::Stamp> stamp;
     };
 
     Bundle();
-    static std::optional<Stamp> stampOf(const std::filesystem::path& path);
 
     const std::filesystem::path executable_;
     Guarded<std::filesystem::path> path_;

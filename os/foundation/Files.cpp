@@ -43,7 +43,18 @@ std::optional<std::string> readOpen(int descriptor, size_t maxBytes) {
     return bytes;
 }
 
+int64_t nanoseconds(const timespec& time) {
+    return time.tv_sec * 1'000'000'000LL + time.tv_nsec;
+}
+
 }  // namespace
+
+std::optional<Stamp> stampOf(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return Stamp{status.st_dev, status.st_ino, static_cast<uint64_t>(status.st_size),
+                 nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
+}
 
 std::optional<std::string> readStored(const std::filesystem::path& path, Links links, size_t maxBytes) {
     const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == Links::refuse ? O_NOFOLLOW : 0);

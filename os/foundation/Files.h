@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +12,16 @@ namespace os::files {
 std::optional<std::string> read(const std::filesystem::path& path);
 
 enum class Links { refuse, follow };
+
+/// What tells one version of a file from the next without reading it.
+struct Stamp {
+    uint64_t device, inode, size;
+    int64_t modified, changed;
+    bool operator==(const Stamp&) const = default;
+};
+
+/// Nothing unless `path` leads to a regular file.
+std::optional<Stamp> stampOf(const std::filesystem::path& path);
 
 /// For the files that the SDK keeps or is given: only a regular file of at most `maxBytes` is read,
 /// without waiting on a pipe or a device. Any other failure than a missing file is logged once per path.

@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "os/foundation/Log.h"
 #include "os/net/Loader.h"
 #include "os/net/Transfer.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 using detail::Loader;
 using detail::Transfer;
+
+constexpr size_t kMaxAnswerBytesHandledHere = 16 << 10;
 
 void interrupt(const std::weak_ptr<Transfer>& weak, Error error) {
     const auto transfer = weak.lock();
@@ -41,15 +44,23 @@ const dispatch::Queue& HttpClient::callbackQueue() {
 HttpTask HttpClient::send(HttpRequest request, const dispatch::Queue& queue, Completion completion) {
     auto deliver = [queue, completion = std::move(completion)](HttpResponse response) mutable {
         if (!completion) return;
-        queue.async([completion = std::move(completion), response = std::move(response)]() mutable {
+        // Waking a worker would cost more than a short answer's completion; a long one might hold up
+        // the other transfers.
+        const bool here = Loader::takeCompletionTurn() && response.body.size() <= kMaxAnswerBytesHandledHere;
+        auto task = [completion = std::move(completion), response = std::move(response)]() mutable {
             completion(std::move(response));
-        });
+        };
+        here ? queue.asyncHereIfIdle(std::move(task)) : queue.async(std::move(task));
     };
     return HttpTask(start(std::move(request), std::move(deliver)));
 }
 
 HttpResponse HttpClient::sendAndWait(HttpRequest request) {
     constexpr std::chrono::milliseconds kRecheck{20};
+    if (Loader::isLoaderThread()) {
+        os::log("a completion on the loader's thread cannot wait for a transfer: it would wait for itself");
+        return {.error = Error::cannotComplete, .url = request.url};
+    }
     const auto deadline = dispatch::now() + request.timeout;
     const auto promise = std::make_shared<std::promise<HttpResponse>>();
     auto answer = promise->get_future();

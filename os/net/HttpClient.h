@@ -34,11 +34,14 @@ public:
     /// The serial background queue for completions that need no particular thread.
     static const dispatch::Queue& callbackQueue();
 
-    /// Calls `completion` exactly once, on `queue`.
+    /// Calls `completion` exactly once, on `queue`. When that is a background queue with nothing to do,
+    /// a short answer's completion may run there on the loader's own thread, which holds up the other
+    /// transfers meanwhile: it must be quick and must not wait for another transfer.
     static HttpTask send(HttpRequest request, const dispatch::Queue& queue, Completion completion);
 
-    /// Blocks until the transfer has ended. Not for the main thread. A blocked worker is missing to the
-    /// queues and holds up ManualClock::advance, so prefer `send`.
+    /// Blocks until the transfer has ended. Not for the main thread; on the loader's thread it fails at
+    /// once with Error::cannotComplete. A blocked worker is missing to the queues and holds up
+    /// ManualClock::advance, so prefer `send`.
     static HttpResponse sendAndWait(HttpRequest request);
 };
 

@@ -1,12 +1,18 @@
 #include "os/net/Loader.h"
 
 #include <curl/curl.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <list>
+#include <mutex>
 
+#include "os/foundation/Guarded.h"
 #include "os/foundation/Text.h"
 #include "os/net/AnswerHead.h"
 #include "os/net/NetworkThread.h"
@@ -22,7 +28,12 @@ constexpr size_t kMaxParallelTransfers = 12;
 constexpr long kMaxIdleConnections = 16;
 // Below the time after which servers and routers commonly forget an idle connection.
 constexpr long kMaxIdleSeconds = 30;
-constexpr int kIdlePollMilliseconds = 60'000;
+constexpr int kMaxEventsAtOnce = 32;
+// Steps that come due at once are taken together; beyond this many rounds the timer takes over.
+constexpr int kMaxDueRounds = 64;
+
+thread_local bool tIsLoader = false;
+thread_local bool tHasCompletionTurn = false;
 
 Error errorFor(CURLcode code) {
     switch (code) {
@@ -106,6 +117,11 @@ private:
     std::vector<CURL*> idle_;
 };
 
+struct Ending {
+    std::shared_ptr<Transfer> transfer;
+    HttpResponse response;
+};
+
 /// One transfer's libcurl handle, attached to the loader for as long as it lives.
 class Exchange {
 public:
@@ -136,19 +152,22 @@ public:
         return *static_cast<Exchange*>(exchange);
     }
 
-    bool isFinished() const { return transfer_->isFinished(); }
+    bool isOver() const { return done_ || transfer_->isFinished(); }
     void cancel() { transfer_->fail(Error::cancelled); }
 
-    void complete(CURLcode code) {
-        if (code != CURLE_OK) return transfer_->fail(explain(code));
+    /// What the transfer ends with; it is handed over once the loader's lock is let go.
+    Ending complete(CURLcode code) {
+        done_ = true;
+        if (code != CURLE_OK) return {transfer_, {.error = explain(code), .url = request().url}};
         long status = 0;
         const char* url = nullptr;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &url);
-        transfer_->finish({.status = static_cast<int>(status),
-                           .headers = head_.takeHeaders(),
-                           .body = std::move(body_),
-                           .url = url ? url : request().url});
+        return {transfer_,
+                {.status = static_cast<int>(status),
+                 .headers = head_.takeHeaders(),
+                 .body = std::move(body_),
+                 .url = url ? url : request().url}};
     }
 
 private:
@@ -251,7 +270,157 @@ private:
     size_t received_ = 0;
     Error refusal_ = Error::none;
     bool unanswered_ = false;
+    bool done_ = false;
 };
+
+}  // namespace
+
+/// libcurl's multi handle with its transfers, driven through its socket interface: any thread that
+/// holds the lock may step it, and the loader's thread waits for the sockets without holding it.
+class Loader::Engine {
+public:
+    struct Inbox {
+        std::vector<std::shared_ptr<Transfer>> transfers;
+        bool stopped = false;
+    };
+
+    Engine()
+        : multi_(curl_multi_init()),
+          poller_(epoll_create1(EPOLL_CLOEXEC)),
+          wakeup_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+          timer_(timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK)) {
+        curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, kMaxIdleConnections);
+        curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, &Engine::onSocket);
+        curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
+        watch(wakeup_, EPOLLIN);
+        watch(timer_, EPOLLIN);
+    }
+
+    Guarded<Inbox> inbox;
+    std::mutex lock;
+
+    void wake() const {
+        const uint64_t one = 1;
+        [[maybe_unused]] const auto written = ::write(wakeup_, &one, sizeof one);
+    }
+
+    /// Blocks until a socket, the timer or a wake-up needs the loader. Without the lock.
+    int wait(epoll_event* events) const {
+        const int count = epoll_wait(poller_, events, kMaxEventsAtOnce, -1);
+        return std::max(count, 0);
+    }
+
+    // Everything below under the lock.
+
+    void react(const epoll_event& event) {
+        const int socket = event.data.fd;
+        if (socket == wakeup_ || socket == timer_) {
+            uint64_t ignored = 0;
+            [[maybe_unused]] const auto read = ::read(socket, &ignored, sizeof ignored);
+            if (socket == timer_) act(CURL_SOCKET_TIMEOUT, 0);
+            return;
+        }
+        int flags = 0;
+        if (event.events & EPOLLIN) flags |= CURL_CSELECT_IN;
+        if (event.events & EPOLLOUT) flags |= CURL_CSELECT_OUT;
+        if (event.events & (EPOLLERR | EPOLLHUP)) flags |= CURL_CSELECT_ERR;
+        act(socket, flags);
+    }
+
+    /// Takes what the inbox holds, starts what the pool has room for and gathers what ended. True once
+    /// the loader stops.
+    bool drive(std::vector<Ending>& endings) {
+        auto [transfers, stopped] =
+            inbox.with([](Inbox& box) { return Inbox{std::exchange(box.transfers, {}), box.stopped}; });
+        std::ranges::move(transfers, std::back_inserter(waiting_));
+        if (stopped) return true;
+        for (int round = 0;; ++round) {
+            int count = 0;
+            while (const auto* done = curl_multi_info_read(multi_, &count))
+                endings.push_back(Exchange::of(done->easy_handle).complete(done->data.result));
+            if (!admit() && !isDue(round)) return false;
+            act(CURL_SOCKET_TIMEOUT, 0);
+        }
+    }
+
+    void cancelAll() {
+        for (auto& exchange : exchanges_) exchange.cancel();
+        for (auto& transfer : waiting_) transfer->fail(Error::cancelled);
+    }
+
+private:
+    // Starts what the pool has room for; whatever ended while it waited (time-out, cancel) is dropped.
+    bool admit() {
+        exchanges_.remove_if(std::mem_fn(&Exchange::isOver));
+        std::erase_if(waiting_, std::mem_fn(&Transfer::isFinished));
+        bool started = false;
+        while (exchanges_.size() < kMaxParallelTransfers && !waiting_.empty()) {
+            exchanges_.emplace_back(multi_, handles_, std::move(waiting_.front()));
+            waiting_.pop_front();
+            started = true;
+        }
+        return started;
+    }
+
+    void act(curl_socket_t socket, int flags) {
+        int running = 0;
+        curl_multi_socket_action(multi_, socket, flags, &running);
+    }
+
+    // Asked after every step rather than told: libcurl reports a change of its next time-out only, and
+    // a timer that fired within the millisecond it rounds away would be waited for again forever.
+    bool isDue(int round) const {
+        long next = -1;
+        curl_multi_timeout(multi_, &next);
+        if (next == 0 && round < kMaxDueRounds) return true;
+        arm(std::chrono::milliseconds(next < 0 ? 0 : std::max(next, 1L)));
+        return false;
+    }
+
+    void watch(int socket, uint32_t events) const {
+        epoll_event event{.events = events, .data = {.fd = socket}};
+        if (epoll_ctl(poller_, EPOLL_CTL_MOD, socket, &event) != 0 && errno == ENOENT)
+            epoll_ctl(poller_, EPOLL_CTL_ADD, socket, &event);
+    }
+
+    /// A delay of zero stops it.
+    void arm(std::chrono::nanoseconds delay) const {
+        itimerspec when{};
+        when.it_value.tv_sec = static_cast<time_t>(delay.count() / 1'000'000'000);
+        when.it_value.tv_nsec = static_cast<long>(delay.count() % 1'000'000'000);
+        timerfd_settime(timer_, 0, &when, nullptr);
+    }
+
+    static int onSocket(CURL*, curl_socket_t socket, int what, void* engine, void*) {
+        const auto& self = *static_cast<Engine*>(engine);
+        if (what == CURL_POLL_REMOVE) {
+            epoll_ctl(self.poller_, EPOLL_CTL_DEL, socket, nullptr);
+            return 0;
+        }
+        uint32_t events = 0;
+        if (what & CURL_POLL_IN) events |= EPOLLIN;
+        if (what & CURL_POLL_OUT) events |= EPOLLOUT;
+        self.watch(socket, events);
+        return 0;
+    }
+
+    CURLM* const multi_;
+    const int poller_, wakeup_, timer_;
+    HandlePool handles_;
+    std::list<Exchange> exchanges_;
+    std::deque<std::shared_ptr<Transfer>> waiting_;
+};
+
+namespace {
+
+// Completions run here only on the loader's own turn: never inside a caller's call to start a transfer.
+void handOver(std::vector<Ending>& endings, bool mayRunHere) {
+    for (auto& [transfer, response] : endings) {
+        tHasCompletionTurn = mayRunHere;
+        transfer->finish(std::move(response));
+        tHasCompletionTurn = false;
+    }
+}
 
 }  // namespace
 
@@ -260,10 +429,7 @@ Loader& Loader::shared() {
     return loader;
 }
 
-Loader::Loader() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
-    curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, kMaxIdleConnections);
+Loader::Loader() : engine_((curl_global_init(CURL_GLOBAL_DEFAULT), std::make_unique<Engine>())) {
     thread_ = startNetworkThread("kx-loader", [this] { run(); });
 
     // Exit handlers run last to first: the workers stop, so that no completion runs in a game that is
@@ -272,57 +438,55 @@ Loader::Loader() {
     dispatch::stopWorkersAtExit();
 }
 
+Loader::~Loader() = default;
+
 void Loader::add(std::shared_ptr<Transfer> transfer) {
-    const bool accepted = inbox_.with([&](Inbox& inbox) {
+    const bool accepted = engine_->inbox.with([&](Engine::Inbox& inbox) {
         if (!inbox.stopped) inbox.transfers.push_back(transfer);
         return !inbox.stopped;
     });
     if (!accepted) return transfer->fail(Error::cancelled);
-    wake();
+
+    // A thread that holds the lock takes the inbox before it lets go.
+    std::unique_lock lock(engine_->lock, std::try_to_lock);
+    if (!lock) return wake();
+    std::vector<Ending> endings;
+    if (engine_->drive(endings)) wake();
+    lock.unlock();
+    handOver(endings, false);
 }
 
 void Loader::wake() {
-    curl_multi_wakeup(multi_);
+    engine_->wake();
+}
+
+bool Loader::isLoaderThread() {
+    return tIsLoader;
+}
+
+bool Loader::takeCompletionTurn() {
+    return std::exchange(tHasCompletionTurn, false);
 }
 
 void Loader::run() {
-    HandlePool handles;
-    std::list<Exchange> exchanges;
-    std::deque<std::shared_ptr<Transfer>> waiting;
-    // Starts what the pool has room for; whatever ended while it waited (time-out, cancel) is dropped.
-    const auto admit = [&] {
-        exchanges.remove_if(std::mem_fn(&Exchange::isFinished));
-        std::erase_if(waiting, std::mem_fn(&Transfer::isFinished));
-        bool started = false;
-        while (exchanges.size() < kMaxParallelTransfers && !waiting.empty()) {
-            exchanges.emplace_back(multi_, handles, std::move(waiting.front()));
-            waiting.pop_front();
-            started = true;
+    tIsLoader = true;
+    auto& engine = *engine_;
+    for (bool stopped = false; !stopped;) {
+        epoll_event events[kMaxEventsAtOnce];
+        const int count = engine.wait(events);
+        std::vector<Ending> endings;
+        {
+            const std::lock_guard lock(engine.lock);
+            for (int i = 0; i < count; ++i) engine.react(events[i]);
+            stopped = engine.drive(endings);
+            if (stopped) engine.cancelAll();
         }
-        return started;
-    };
-    for (;;) {
-        auto [transfers, stopped] = inbox_.with([](Inbox& inbox) {
-            return Inbox{std::exchange(inbox.transfers, {}), inbox.stopped};
-        });
-        std::ranges::move(transfers, std::back_inserter(waiting));
-        if (stopped) break;
-        admit();
-
-        int count = 0;
-        curl_multi_perform(multi_, &count);
-        while (const auto* done = curl_multi_info_read(multi_, &count))
-            Exchange::of(done->easy_handle).complete(done->data.result);
-        if (admit()) continue;
-
-        curl_multi_poll(multi_, nullptr, 0, kIdlePollMilliseconds, nullptr);
+        handOver(endings, true);
     }
-    for (auto& exchange : exchanges) exchange.cancel();
-    for (auto& transfer : waiting) transfer->fail(Error::cancelled);
 }
 
 void Loader::stop() {
-    inbox_.with([](Inbox& inbox) { inbox.stopped = true; });
+    engine_->inbox.with([](Engine::Inbox& inbox) { inbox.stopped = true; });
     wake();
     thread_.join();
 }

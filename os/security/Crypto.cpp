@@ -67,8 +67,10 @@ std::string randomBytes(int count) {
 
 std::string md5(std::string_view bytes) {
     startOpenSsl();
+    // Fetched once: otherwise OpenSSL looks the algorithm up again for every signature.
+    static const EVP_MD* const algorithm = EVP_MD_fetch(nullptr, "MD5", nullptr);
     std::string digest(16, '\0');
-    if (!EVP_Digest(bytes.data(), bytes.size(), output(digest), nullptr, EVP_md5(), nullptr)) {
+    if (!algorithm || !EVP_Digest(bytes.data(), bytes.size(), output(digest), nullptr, algorithm, nullptr)) {
         throw std::runtime_error("this OpenSSL offers no MD5");
     }
     return digest;

@@ -2,6 +2,7 @@
 #include <future>
 #include <limits>
 #include <numeric>
+#include <string>
 #include <thread>
 
 #include "os/dispatch/Queue.h"
@@ -59,6 +60,35 @@ TEST_F(Dispatch, SerialQueuesAndHopsKeepTheirOrder) {
     settle();
     EXPECT_EQ(serial, expected);
     EXPECT_EQ(hopped, expected);
+}
+
+TEST_F(Dispatch, ATaskRunsOnTheCallingThreadOnlyWhenItsQueueIsIdle) {
+    const auto queue = Queue::serial("answers");
+    const auto here = std::this_thread::get_id();
+    std::vector<std::string> ran;
+    std::thread::id idleRun;
+    queue.asyncHereIfIdle([&] {
+        idleRun = std::this_thread::get_id();
+        ran.push_back(queue.isCurrent() ? "idle" : "elsewhere");
+    });
+    EXPECT_EQ(idleRun, here);
+
+    std::promise<void> release;
+    queue.async([&, held = release.get_future().share()] {
+        held.wait();
+        ran.push_back("busy");
+    });
+    queue.asyncHereIfIdle([&] { ran.push_back(std::this_thread::get_id() == here ? "jumped" : "after"); });
+    EXPECT_THAT(ran, ElementsAre("idle"));
+    release.set_value();
+    settle();
+    EXPECT_THAT(ran, ElementsAre("idle", "busy", "after"));
+
+    bool onMain = false;
+    mainQueue().asyncHereIfIdle([&] { onMain = true; });
+    EXPECT_FALSE(onMain);
+    runloop::tick();
+    EXPECT_TRUE(onMain);
 }
 
 TEST_F(Dispatch, ReadersRunSideBySideAndABarrierRunsAlone) {

@@ -137,6 +137,15 @@ TEST_F(Storage, KeychainItemsAreSeparateAndPrivate) {
     EXPECT_EQ(Keychain::data({"a", "b/c"}), "other");
 }
 
+TEST_F(Storage, AKeychainChangedByAnotherHandIsReadAgain) {
+    ASSERT_TRUE(Keychain::setData({"s", "a"}, "ours"));
+    ASSERT_EQ(Keychain::data({"s", "a"}), "ours");
+    ASSERT_TRUE(files::writeAtomically(dataPath() / "keychain.json", R"({"s/a": "dGhlaXJz"})"));
+    EXPECT_EQ(Keychain::data({"s", "a"}), "theirs");
+    fs::remove(dataPath() / "keychain.json");
+    EXPECT_FALSE(Keychain::data({"s", "a"}));
+}
+
 TEST_F(Storage, ADamagedStoreReadsAsEmptyAndIsNeverLost) {
     const auto defaultsFile = dataPath() / "defaults.json", keychainFile = dataPath() / "keychain.json";
     for (const auto& file : {defaultsFile, keychainFile}) files::writeAtomically(file, "{\"cut\": ");

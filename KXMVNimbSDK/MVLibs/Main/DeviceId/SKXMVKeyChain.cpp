@@ -1,5 +1,6 @@
 #include "KXMVNimbSDK/MVLibs/Main/DeviceId/SKXMVKeyChain.h"
 
+#include "os/foundation/Guarded.h"
 #include "os/foundation/PropertyList.h"
 
 namespace kx {
@@ -16,10 +17,24 @@ bool SKXMVKeyChain::setData(const std::string& text, const std::string& serviceD
 }
 
 std::optional<std::string> SKXMVKeyChain::getDataWithServiceDomain(const std::string& serviceDomain) {
-    const auto archive = Keychain::data(getKeychainQueryMap(serviceDomain));
+    struct Unarchived {
+        std::string archive;
+        std::optional<std::string> text;
+    };
+    // Every request reads the device identifier, and it is nearly always the same archive.
+    static auto& last = *new os::Guarded<Unarchived>;
+
+    auto archive = Keychain::data(getKeychainQueryMap(serviceDomain));
     if (!archive) return std::nullopt;
+    if (auto known = last.with([&](const Unarchived& unarchived) {
+            return unarchived.archive == *archive ? std::optional(unarchived.text) : std::nullopt;
+        })) {
+        return *known;
+    }
     const auto root = os::foundation::parsePropertyList(*archive);
-    return root.is_string() ? std::optional(os::textOf(root)) : std::nullopt;
+    auto text = root.is_string() ? std::optional(os::textOf(root)) : std::nullopt;
+    last.set({std::move(*archive), text});
+    return text;
 }
 
 bool SKXMVKeyChain::deleteDataWithServiceDomain(const std::string& serviceDomain) {
