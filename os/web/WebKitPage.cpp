@@ -215,9 +215,10 @@ struct WebKitPage::Signals {
         auto& page = *static_cast<WebKitPage*>(data);
         switch (event) {
             case WEBKIT_LOAD_STARTED:
+                // The time-out runs from the request: the engine may report the start only after
+                // the server has it, and a stalled load must still end on time.
                 if (page.navigation_ && !page.navigation_->started) {
                     page.navigation_->started = true;
-                    page.armTimeout();
                 } else {
                     // A link or a script of the page.
                     page.beginNavigation({.url = webkit_web_view_get_uri(web)}, true);
