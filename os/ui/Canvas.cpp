@@ -95,6 +95,33 @@ void Canvas::drawImage(const ImagePtr& image, const Rect& rect, std::size_t fram
     if (!drawTurned(image, rect, frame, alpha)) drawSlices(image, rect, frame, alpha);
 }
 
+Rect Canvas::opaqueArea(const Image& image, const Rect& rect, std::size_t frame, double pixelsPerPoint) {
+    const Bitmap& bitmap = image.bitmap(frame);
+    const Rect opaque = image.opaquePixels(frame);
+    if (opaque.isEmpty() || rect.isEmpty() || !(pixelsPerPoint > 0)) return {};
+    // Only the middle slice: the centre's opaque block mostly lies in it.
+    const EdgeInsets caps = image.capInsets().value_or(EdgeInsets{});
+    const Slices columns = slice(bitmap.width, image.scale(), caps.left, caps.right, rect.x, rect.width);
+    const Slices rows = slice(bitmap.height, image.scale(), caps.top, caps.bottom, rect.y, rect.height);
+    // Along one axis: the opaque source pixels of the middle slice, less the filter's reach unless they
+    // reach the slice's edge, which is padded with its own pixels; then where they land.
+    const auto along = [&](const Slices& slices, double first, double last) -> std::pair<double, double> {
+        const double start = slices.source[1], end = slices.source[2];
+        const double targetStart = slices.target[1], targetEnd = slices.target[2];
+        if (!(end > start) || !(targetEnd > targetStart)) return {0, 0};
+        const double perPixel = (targetEnd - targetStart) / (end - start);  // points per source pixel
+        // Source pixels that one pixel of the target may draw on, and one for the snapped edges.
+        const double reach = 2 + std::ceil(2 / (perPixel * pixelsPerPoint));
+        const double from = std::max(first, start), to = std::min(last, end);
+        const double inFrom = from <= start ? start : from + reach, inTo = to >= end ? end : to - reach;
+        if (!(inTo > inFrom)) return {0, 0};
+        return {targetStart + (inFrom - start) * perPixel, targetStart + (inTo - start) * perPixel};
+    };
+    const auto [left, right] = along(columns, opaque.x, opaque.maxX());
+    const auto [top, bottom] = along(rows, opaque.y, opaque.maxY());
+    return right > left && bottom > top ? Rect{left, top, right - left, bottom - top} : Rect{};
+}
+
 void Canvas::drawSlices(const ImagePtr& image, const Rect& rect, std::size_t frame, double alpha) {
     const Bitmap& bitmap = image->bitmap(frame);
     const auto surface = surfaceOver(bitmap);
@@ -127,8 +154,8 @@ bool Canvas::drawTurned(const ImagePtr& image, const Rect& rect, std::size_t fra
     if (!(std::max({std::abs(x), std::abs(y), width, height}) < kFarthest) || width < 1 || height < 1)
         return false;
     const Transform placing = toPixels.then(Transform::translation(-x, -y));
-    const ScaledSlices::Key key{image, frame, rect, static_cast<int>(width), static_cast<int>(height), placing,
-                                alpha};
+    const ScaledSlices::Key key{image,   frame, rect, static_cast<int>(width), static_cast<int>(height),
+                                placing, alpha};
     const auto picture = ScaledSlices::forThisThread().find(key, [&] {
         std::shared_ptr<cairo_surface_t> surface(
             cairo_image_surface_create(CAIRO_FORMAT_ARGB32, key.width, key.height), cairo_surface_destroy);
@@ -222,6 +249,16 @@ void Canvas::setTransform(const Transform& toPixels) {
 void Canvas::clip(const RoundedRect& shape) {
     addPath(shape);
     cairo_clip(native());
+}
+
+void Canvas::clipToPixels(std::span<const Rect> rects) {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(native(), &matrix);
+    cairo_identity_matrix(native());
+    cairo_new_path(native());
+    for (const Rect& rect : rects) cairo_rectangle(native(), rect.x, rect.y, rect.width, rect.height);
+    cairo_clip(native());
+    cairo_set_matrix(native(), &matrix);
 }
 
 Rect Canvas::clipBounds() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "os/ui/Color.h"
 #include "os/ui/Image.h"
@@ -36,12 +37,17 @@ public:
     void strokeInside(const RoundedRect& shape, Color color, double lineWidth);
     /// Stretches a frame of the image over `rect`, minding its cap insets. A null image draws nothing.
     void drawImage(const ImagePtr& image, const Rect& rect, std::size_t frame = 0, double alpha = 1);
+    /// A part of `rect` that drawImage() covers with opaque pixels at full alpha, whatever was there
+    /// before, drawn upright at `pixelsPerPoint`; it leaves room for the filter's reach.
+    static Rect opaqueArea(const Image& image, const Rect& rect, std::size_t frame, double pixelsPerPoint);
 
     /// save() and restore() bracket changes to the transform and the clip.
     void save();
     void restore();
     void setTransform(const Transform& toPixels);
     void clip(const RoundedRect& shape);
+    /// To the union of rects of whole pixels that do not overlap, whatever the transform.
+    void clipToPixels(std::span<const Rect> rects);
     Rect clipBounds() const;
     /// Makes everything inside the clip transparent.
     void erase();

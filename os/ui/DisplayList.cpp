@@ -32,6 +32,43 @@ Rect pixelsOf(const Rect& rect, const Transform& toPixels) {
     return {x, y, std::ceil(exact.maxX()) + 1 - x, std::ceil(exact.maxY()) + 1 - y};
 }
 
+double areaOf(const Rect& rect) {
+    return rect.isEmpty() ? 0 : rect.width * rect.height;
+}
+
+bool upright(const Transform& t) {
+    return t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0;
+}
+
+/// The whole pixels inside the rect, for an upright transform; none for another.
+Rect innerPixels(const Rect& rect, const Transform& toPixels) {
+    if (rect.isEmpty() || !upright(toPixels)) return {};
+    const Rect exact = toPixels.apply(rect);
+    const double x = std::ceil(exact.x), y = std::ceil(exact.y);
+    const Rect inner{x, y, std::floor(exact.maxX()) - x, std::floor(exact.maxY()) - y};
+    return inner.isEmpty() ? Rect{} : inner;
+}
+
+/// A rect inside the shape, clear of its rounded corners and their smoothed edges.
+Rect insideOf(const RoundedRect& shape) {
+    const Rect& rect = shape.rect;
+    if (!(shape.radius > 0)) return rect;
+    const double r = std::min({shape.radius, rect.width / 2, rect.height / 2}) + 1;
+    const Rect across = rect.inset(0, r), down = rect.inset(r, 0);
+    return areaOf(across) >= areaOf(down) ? across : down;
+}
+
+/// `area` less `hole`: up to four rects.
+std::vector<Rect> around(const Rect& area, const Rect& hole) {
+    if (hole.isEmpty()) return {area};
+    std::vector<Rect> parts{{area.x, area.y, area.width, hole.y - area.y},
+                            {area.x, hole.maxY(), area.width, area.maxY() - hole.maxY()},
+                            {area.x, hole.y, hole.x - area.x, hole.height},
+                            {hole.maxX(), hole.y, area.maxX() - hole.maxX(), hole.height}};
+    std::erase_if(parts, [](const Rect& part) { return part.isEmpty(); });
+    return parts;
+}
+
 /// A view that draws nothing but its background colour.
 bool fillsOnly(const View& view) {
     return typeid(view) == typeid(View) || typeid(view) == typeid(BlurView);
@@ -46,7 +83,11 @@ Bitmap bitmapFor(Size size, double scale) {
     return {static_cast<int>(width), static_cast<int>(height)};
 }
 
-void DisplayList::add(const View& view, const Transform& toPixels, const Rect& clip) {
+void DisplayList::add(const View& root, const Transform& toPixels, const Rect& clip) {
+    add(root, toPixels, clip, clip);
+}
+
+void DisplayList::add(const View& view, const Transform& toPixels, const Rect& clip, const Rect& solid) {
     if (view.hidden_) return;
     const bool animating = view.animator_.isRunning(now_);
     const Pose pose = animating ? view.animator_.presented(view.pose_, now_) : view.pose_;
@@ -60,6 +101,13 @@ void DisplayList::add(const View& view, const Transform& toPixels, const Rect& c
     if (view.clipsToBounds_) inside = overlap(inside, pixelsOf(bounds, item.toPixels));
     if (view.mask_) inside = overlap(inside, pixelsOf(view.mask_->rect, item.toPixels));
     if (inside.isEmpty()) return;
+    // Mask and clip are drawn smoothed; only the pixels well inside them are sure to be drawn in full.
+    item.solid = pose.alpha < 1 ? Rect{} : solid;
+    if (view.mask_) item.solid = overlap(item.solid, innerPixels(insideOf(*view.mask_), item.toPixels));
+    const Rect solidInside =
+        view.clipsToBounds_
+            ? overlap(item.solid, innerPixels(insideOf({bounds, view.cornerRadius_}), item.toPixels))
+            : item.solid;
 
     Rect painted = typeid(view) == typeid(View) ? Rect{} : view.drawnArea(bounds);
     if (view.backgroundColor_.alpha > 0 || view.borderWidth_ > 0) painted = hull(bounds, painted);
@@ -72,7 +120,7 @@ void DisplayList::add(const View& view, const Transform& toPixels, const Rect& c
     Rect area = item.ownArea;
     for (const ViewPtr& subview : view.subviews_) {
         const std::size_t child = items_.size();
-        add(*subview, item.toPixels, inside);
+        add(*subview, item.toPixels, inside, solidInside);
         if (child < items_.size()) area = hull(area, items_[child].area);
     }
     items_[index].area = area;
@@ -96,13 +144,55 @@ Rect DisplayList::damageSince(const DisplayList& earlier) const {
     return damage;
 }
 
-void DisplayList::draw(Canvas& canvas, const Rect& area) const {
-    for (std::size_t root = 0; root < items_.size(); root = items_[root].end) drawItem(canvas, root, area);
+Rect DisplayList::opaqueIn(const Item& item, const Rect& area) const {
+    const Rect solid = overlap(item.solid, area);
+    if (solid.isEmpty() || !upright(item.toPixels)) return {};
+    const View& view = *item.view;
+    const RoundedRect shape{item.pose.bounds(), view.cornerRadius_};
+    // A solid colour is filled in place of what was there; so are the opaque pixels of a picture.
+    const Rect filled = view.backgroundColor_.alpha >= 1 ? insideOf(shape) : Rect{};
+    Rect content = view.opaqueArea(shape.rect, std::min(item.toPixels.a, item.toPixels.d));
+    if (view.clipsToBounds_) content = overlap(content, insideOf(shape));
+    const Rect covered = areaOf(content) > areaOf(filled) ? content : filled;
+    return overlap(solid, innerPixels(covered, item.toPixels));
 }
 
-void DisplayList::drawItem(Canvas& canvas, std::size_t index, const Rect& area) const {
+void DisplayList::draw(Canvas& canvas, const Rect& area, bool clear) const {
+    // The view that hides the most of the area with opaque pixels, the frontmost of equals: what comes
+    // before it in the drawing order is drawn only around it. It has to hide enough to pay for the
+    // second pass.
+    std::size_t hider = items_.size();
+    Rect hidden;
+    for (std::size_t index = 0; index < items_.size(); ++index) {
+        const Item& item = items_[index];
+        const double most = std::min(areaOf(overlap(item.solid, area)), areaOf(overlap(item.ownArea, area)));
+        if (most < areaOf(area) / 4 || most < areaOf(hidden)) continue;
+        const Rect opaque = opaqueIn(item, area);
+        if (areaOf(opaque) >= areaOf(area) / 4 && areaOf(opaque) >= areaOf(hidden)) {
+            hider = index;
+            hidden = opaque;
+        }
+    }
+    const auto pass = [&](const std::vector<Rect>& clip, bool erase, std::size_t from, std::size_t to) {
+        if (clip.empty() || from >= to) return;
+        canvas.save();
+        canvas.clipToPixels(clip);
+        if (erase) canvas.erase();
+        for (std::size_t root = 0; root < items_.size(); root = items_[root].end)
+            drawItem(canvas, root, area, from, to);
+        canvas.restore();
+    };
+    pass(around(area, hidden), clear, 0, hider);
+    pass({area}, false, hider, items_.size());
+}
+
+void DisplayList::drawItem(Canvas& canvas, std::size_t index, const Rect& area, std::size_t from,
+                           std::size_t to) const {
     const Item& item = items_[index];
-    if (overlap(item.area, area).isEmpty()) return;
+    if (item.end <= from || index >= to || overlap(item.area, area).isEmpty()) return;
+    // Its own drawing, and its border after its subviews. A hider has none of its superviews blending
+    // it, so a see-through view is always drawn whole.
+    const bool own = index >= from, border = item.end <= to;
     const View& view = *item.view;
     const RoundedRect shape{item.pose.bounds(), view.cornerRadius_};
     // A see-through colour without subviews needs no picture of its own to blend: the cover of
@@ -127,12 +217,13 @@ void DisplayList::drawItem(Canvas& canvas, std::size_t index, const Rect& area) 
     }
     canvas.setTransform(item.toPixels);
     if (view.mask_) canvas.clip(*view.mask_);
-    canvas.fill(shape, view.backgroundColor_);
+    if (own) canvas.fill(shape, view.backgroundColor_);
     if (view.clipsToBounds_) canvas.clip(shape);
-    if (!overlap(item.ownArea, area).isEmpty()) dispatch::guarded([&] { view.draw(canvas, shape.rect); });
+    if (own && !overlap(item.ownArea, area).isEmpty())
+        dispatch::guarded([&] { view.draw(canvas, shape.rect); });
     for (std::size_t child = index + 1; child < item.end; child = items_[child].end)
-        drawItem(canvas, child, area);
-    canvas.strokeInside(shape, view.borderColor_, view.borderWidth_);
+        drawItem(canvas, child, area, from, to);
+    if (border) canvas.strokeInside(shape, view.borderColor_, view.borderWidth_);
     if (translucent) canvas.endGroup(item.pose.alpha);
     canvas.restore();
 }

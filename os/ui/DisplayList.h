@@ -11,12 +11,13 @@ Bitmap bitmapFor(Size size, double scale);
 /// Two lists tell what has to be redrawn between their frames.
 class DisplayList {
 public:
-    /// Adds a tree; `toPixels` maps the coordinates of its superview.
+    /// Adds a tree; `toPixels` maps the coordinates of its superview, `clip` is in whole pixels.
     void add(const View& root, const Transform& toPixels, const Rect& clip);
     /// The pixels that differ from an earlier frame.
     Rect damageSince(const DisplayList& earlier) const;
-    /// Only valid until a view changes.
-    void draw(Canvas& canvas, const Rect& area) const;
+    /// Draws the whole pixels of `area` over what the canvas holds there, or over transparency when
+    /// `clear`. Only valid until a view changes.
+    void draw(Canvas& canvas, const Rect& area, bool clear) const;
     /// The time at which the frame is out of date even though no view was changed.
     double expiry() const { return expiry_; }
 
@@ -28,11 +29,21 @@ private:
         Transform toPixels;
         Rect area{};  ///< Of the view with its subviews.
         Rect ownArea{};
+        /// The whole pixels inside all clips of the view's own drawing, where nothing see-through blends
+        /// it: where its opaque pixels hide what is drawn before it.
+        Rect solid{};
         std::size_t end = 0;  ///< The index after its last subview.
         double expiry = kForever;
     };
 
-    void drawItem(Canvas& canvas, std::size_t index, const Rect& area) const;
+    /// `solid`: the whole pixels inside all clips of its superviews, where no see-through one blends it.
+    void add(const View& view, const Transform& toPixels, const Rect& clip, const Rect& solid);
+    /// The whole pixels of `area` that the item covers with opaque ones.
+    Rect opaqueIn(const Item& item, const Rect& area) const;
+    /// Draws the steps of the drawing order from `from` to `to`: an item's own drawing comes at its index,
+    /// its border once its subviews are drawn.
+    void drawItem(Canvas& canvas, std::size_t index, const Rect& area, std::size_t from,
+                  std::size_t to) const;
 
     std::vector<Item> items_;
     double now_ = animationTime();

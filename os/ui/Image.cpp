@@ -76,6 +76,62 @@ private:
     std::set<std::string, std::less<>> reported_;
 };
 
+/// Grows a rectangle from the centre: the opaque run through the centre column in every row, then the
+/// band of rows whose common run is the largest.
+Rect opaqueAroundCentre(const Bitmap& bitmap) {
+    const int width = bitmap.width, height = bitmap.height, column = width / 2, middle = height / 2;
+    const auto opaque = [&](int x, int y) {
+        return bitmap.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                             static_cast<std::size_t>(x)] >>
+                   24 ==
+               0xFF;
+    };
+    if (width == 0 || height == 0 || !opaque(column, middle)) return {};
+    struct Run {
+        int left, right;
+    };
+    // runs[y - top]: the run through the centre column in row y, for the rows from top to bottom - 1.
+    std::vector<Run> runs;
+    const auto runAt = [&](int y) {
+        Run run{column, column + 1};
+        while (run.left > 0 && opaque(run.left - 1, y)) --run.left;
+        while (run.right < width && opaque(run.right, y)) ++run.right;
+        return run;
+    };
+    int top = middle;
+    while (top > 0 && opaque(column, top - 1)) --top;
+    int bottom = middle + 1;
+    while (bottom < height && opaque(column, bottom)) ++bottom;
+    for (int y = top; y < bottom; ++y) runs.push_back(runAt(y));
+
+    // The common run of the rows from the middle up to each row, and down to each row.
+    const auto common = [](Run a, Run b) {
+        return Run{std::max(a.left, b.left), std::min(a.right, b.right)};
+    };
+    const auto index = [&](int y) { return static_cast<std::size_t>(y - top); };
+    std::vector<Run> up(runs.size()), down(runs.size());
+    up[index(middle)] = down[index(middle)] = runs[index(middle)];
+    for (int y = middle - 1; y >= top; --y) up[index(y)] = common(up[index(y + 1)], runs[index(y)]);
+    for (int y = middle + 1; y < bottom; ++y) down[index(y)] = common(down[index(y - 1)], runs[index(y)]);
+    Rect best;
+    double bestArea = 0;
+    for (int first = middle; first >= top; --first) {
+        const Run above = up[index(first)];
+        // Rows further down only narrow the band.
+        if (static_cast<double>(above.right - above.left) * (bottom - first) <= bestArea) continue;
+        for (int last = middle; last < bottom; ++last) {
+            const Run band = common(above, down[index(last)]);
+            const double area = static_cast<double>(band.right - band.left) * (last + 1 - first);
+            if (area > bestArea) {
+                bestArea = area;
+                best = {static_cast<double>(band.left), static_cast<double>(first),
+                        static_cast<double>(band.right - band.left), static_cast<double>(last + 1 - first)};
+            }
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 void setMissingImageHandler(MissingImageHandler handler) {
@@ -86,12 +142,21 @@ struct Image::Pixels {
     std::string encoded;
     std::vector<codec::Frame> decoded;
     std::once_flag once;
+    std::vector<Rect> opaque;
+    std::once_flag opaqueOnce;
 
     const std::vector<codec::Frame>& frames() {
         std::call_once(once, [this] {
             if (!encoded.empty()) decoded = codec::decode(std::exchange(encoded, {}));
         });
         return decoded;
+    }
+
+    const std::vector<Rect>& opaqueRects() {
+        std::call_once(opaqueOnce, [this] {
+            for (const auto& frame : frames()) opaque.push_back(opaqueAroundCentre(frame.bitmap));
+        });
+        return opaque;
     }
 };
 
@@ -178,6 +243,11 @@ Image::Showing Image::showingAt(double seconds) const {
     for (; index + 1 < frames.size() && time >= frames[index].duration; ++index)
         time -= frames[index].duration;
     return {index, frames[index].duration - time};
+}
+
+Rect Image::opaquePixels(std::size_t frame) const {
+    const auto& rects = pixels_->opaqueRects();
+    return frame < rects.size() ? rects[frame] : Rect{};
 }
 
 std::string Image::pngData() const {

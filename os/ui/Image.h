@@ -57,6 +57,9 @@ public:
     };
     /// What an endless loop of the frames shows after `seconds`.
     Showing showingAt(double seconds) const;
+    /// A large block of fully opaque pixels of a frame around its centre, in pixels; empty when the
+    /// centre is not opaque. Worked out once, when it is first asked for.
+    Rect opaquePixels(std::size_t frame = 0) const;
 
     /// The first frame encoded; no bytes for an empty image.
     std::string pngData() const;

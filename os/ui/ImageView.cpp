@@ -42,6 +42,12 @@ Rect ImageView::drawnArea(const Rect& bounds) const {
     return image_ ? placeContent(image_->size(), bounds, contentMode_) : Rect{};
 }
 
+Rect ImageView::opaqueArea(const Rect& bounds, double pixelsPerPoint) const {
+    if (!image_) return {};
+    return Canvas::opaqueArea(*image_, drawnArea(bounds),
+                              image_->showingAt(animationTime() - shownSince_).frame, pixelsPerPoint);
+}
+
 double ImageView::contentLifetime() const {
     return image_ ? image_->showingAt(animationTime() - shownSince_).remaining : kForever;
 }

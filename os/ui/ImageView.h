@@ -33,6 +33,7 @@ public:
 protected:
     void draw(Canvas& canvas, const Rect& bounds) const override;
     Rect drawnArea(const Rect& bounds) const override;
+    Rect opaqueArea(const Rect& bounds, double pixelsPerPoint) const override;
     double contentLifetime() const override;
 
 private:

@@ -45,9 +45,7 @@ Renderer::Frame Renderer::render() {
                        static_cast<int>(damage.height)};
     if (!dirty.empty()) {
         Canvas canvas(bitmap_);
-        canvas.clip({damage});
-        canvas.erase();
-        drawn_.draw(canvas, damage);
+        drawn_.draw(canvas, damage, true);
     }
     for (int row = dirty.y; row < dirty.y + dirty.height; ++row) {
         const auto first = static_cast<std::size_t>(row * bitmap_.width + dirty.x);
@@ -63,7 +61,7 @@ bool Renderer::writePng(const std::filesystem::path& file, Color backdrop) const
     // Clipped like render()'s frames, so that it draws the same pixels.
     canvas.clip({wholeOf(bitmap)});
     canvas.fill({wholeOf(bitmap)}, backdrop);
-    collect(bitmap).draw(canvas, wholeOf(bitmap));
+    collect(bitmap).draw(canvas, wholeOf(bitmap), false);
     const std::string png = codec::encodePng(bitmap);
     return !png.empty() && files::writeAtomically(file, png);
 }

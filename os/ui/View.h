@@ -220,6 +220,9 @@ protected:
     virtual void draw(Canvas& /*canvas*/, const Rect& /*bounds*/) const {}
     /// The area that draw() may paint.
     virtual Rect drawnArea(const Rect& bounds) const { return bounds; }
+    /// A part of it that draw() surely covers with opaque pixels at `pixelsPerPoint`, upright, whatever
+    /// lay there before: what is under it need not be drawn.
+    virtual Rect opaqueArea(const Rect& /*bounds*/, double /*pixelsPerPoint*/) const { return {}; }
     /// Seconds until the content changes by itself.
     virtual double contentLifetime() const { return kForever; }
     void setNeedsDisplay();
