@@ -27,7 +27,7 @@ struct Request {
     Fields fields;                             ///< of the query and of a form body, decoded
     std::optional<std::string> decryptedBody;  ///< of an encrypted JSON POST, when it decrypts
 
-    /// In a recorded request, the answer it was given; null when that was not JSON.
+    /// In a recorded request, the answer it was given; null when that was not JSON or was over 64 KiB.
     os::Json answer;
     /// Counts the requests as they came in, over every connection, from 1.
     size_t arrival = 0;

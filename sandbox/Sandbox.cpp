@@ -11,6 +11,8 @@
 namespace sandbox {
 namespace {
 
+constexpr size_t kLargestAnswerParsed = 64 << 10;
+
 // The ports are only known once they are open, so fixtures name the origins by placeholders.
 os::Json loadFixture(const std::filesystem::path& file, std::string_view origin, std::string_view paymentOrigin,
                      std::string_view pushUrl) {
@@ -142,7 +144,10 @@ HttpServer::Reply Sandbox::handle(Request request) {
     HttpServer::Reply reply{fault.response ? std::move(*fault.response) : respond(request), fault.delivery,
                             request.path};
     if (recording_) {
-        request.answer = os::parseJson(reply.response.body);
+        // A test's large answers are there to be refused; parsing megabytes under the sanitizers takes
+        // longer than a settle() may.
+        const auto& body = reply.response.body;
+        if (body.size() <= kLargestAnswerParsed) request.answer = os::parseJson(body);
         reply.delivering = [this, request = std::move(request)]() mutable {
             // In the order they came, which the workers need not keep.
             requests_.with([&](auto& requests) {
