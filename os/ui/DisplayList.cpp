@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -69,6 +70,47 @@ std::vector<Rect> around(const Rect& area, const Rect& hole) {
     return parts;
 }
 
+double areaOf(std::span<const Rect> rects, const Rect& with) {
+    double sum = 0;
+    for (const Rect& rect : rects) sum += areaOf(overlap(rect, with));
+    return sum;
+}
+
+Rect hullOf(std::span<const Rect> rects) {
+    Rect all;
+    for (const Rect& rect : rects) all = hull(all, rect);
+    return all;
+}
+
+/// Rects that do not overlap. Past a few it is one: a clip of many rects costs more than it saves.
+class DisjointRects {
+public:
+    void add(const Rect& rect) {
+        if (rect.isEmpty()) return;
+        std::vector<Rect> pieces{rect};
+        for (const Rect& kept : rects_) {
+            std::vector<Rect> rest;
+            for (const Rect& piece : pieces) {
+                const Rect both = overlap(piece, kept);
+                if (both.isEmpty())
+                    rest.push_back(piece);
+                else
+                    std::ranges::copy(around(piece, both), std::back_inserter(rest));
+            }
+            pieces = std::move(rest);
+            if (pieces.empty()) return;
+        }
+        rects_.insert(rects_.end(), pieces.begin(), pieces.end());
+        if (rects_.size() > kMostRects) rects_ = {hullOf(rects_)};
+    }
+
+    std::vector<Rect> take() { return std::move(rects_); }
+
+private:
+    static constexpr std::size_t kMostRects = 12;
+    std::vector<Rect> rects_;
+};
+
 /// A view that draws nothing but its background colour.
 bool fillsOnly(const View& view) {
     return typeid(view) == typeid(View) || typeid(view) == typeid(BlurView);
@@ -121,27 +163,37 @@ void DisplayList::add(const View& view, const Transform& toPixels, const Rect& c
     for (const ViewPtr& subview : view.subviews_) {
         const std::size_t child = items_.size();
         add(*subview, item.toPixels, inside, solidInside);
-        if (child < items_.size()) area = hull(area, items_[child].area);
+        if (child == items_.size()) continue;
+        area = hull(area, items_[child].area);
+        items_[child].parent = index;
     }
     items_[index].area = area;
     items_[index].end = items_.size();
 }
 
-Rect DisplayList::damageSince(const DisplayList& earlier) const {
+std::vector<Rect> DisplayList::damageSince(const DisplayList& earlier) const {
     std::unordered_map<std::uint64_t, const Item*> unmatched;
     for (const Item& item : earlier.items_) unmatched.emplace(item.revision, &item);
 
-    Rect damage;
-    for (const Item& item : items_) {
+    // A view is drawn as before when it and all its superviews are unchanged and in the same places:
+    // their looks, clips and fading reach into it, and a superview changes when it gains or loses a
+    // subview. Everything else redraws what it paints itself.
+    DisjointRects damage;
+    std::vector<bool> kept(items_.size());
+    for (std::size_t index = 0; index < items_.size(); ++index) {
+        const Item& item = items_[index];
         const auto found = unmatched.find(item.revision);
         const Item* old = found == unmatched.end() ? nullptr : found->second;
-        if (old && old->pose == item.pose && old->toPixels == item.toPixels && old->expiry > now_)
+        if (old && (item.parent == kNoParent || kept[item.parent]) && old->pose == item.pose &&
+            old->toPixels == item.toPixels && old->expiry > now_) {
+            kept[index] = true;
             unmatched.erase(found);
-        else
-            damage = hull(damage, item.area);
+        } else {
+            damage.add(item.ownArea);
+        }
     }
-    for (const auto& [revision, item] : unmatched) damage = hull(damage, item->area);
-    return damage;
+    for (const auto& [revision, item] : unmatched) damage.add(item->ownArea);
+    return damage.take();
 }
 
 Rect DisplayList::opaqueIn(const Item& item, const Rect& area) const {
@@ -157,33 +209,41 @@ Rect DisplayList::opaqueIn(const Item& item, const Rect& area) const {
     return overlap(solid, innerPixels(covered, item.toPixels));
 }
 
-void DisplayList::draw(Canvas& canvas, const Rect& area, bool clear) const {
+void DisplayList::draw(Canvas& canvas, std::span<const Rect> area, bool clear) const {
+    const Rect bounds = hullOf(area);
+    const double total = areaOf(area, bounds);
     // The view that hides the most of the area with opaque pixels, the frontmost of equals: what comes
     // before it in the drawing order is drawn only around it. It has to hide enough to pay for the
     // second pass.
     std::size_t hider = items_.size();
     Rect hidden;
+    double hiddenArea = 0;
     for (std::size_t index = 0; index < items_.size(); ++index) {
         const Item& item = items_[index];
-        const double most = std::min(areaOf(overlap(item.solid, area)), areaOf(overlap(item.ownArea, area)));
-        if (most < areaOf(area) / 4 || most < areaOf(hidden)) continue;
-        const Rect opaque = opaqueIn(item, area);
-        if (areaOf(opaque) >= areaOf(area) / 4 && areaOf(opaque) >= areaOf(hidden)) {
+        const double most = std::min(areaOf(area, item.solid), areaOf(area, item.ownArea));
+        if (most < total / 4 || most < hiddenArea) continue;
+        const Rect opaque = opaqueIn(item, bounds);
+        const double covered = areaOf(area, opaque);
+        if (covered >= total / 4 && covered >= hiddenArea) {
             hider = index;
             hidden = opaque;
+            hiddenArea = covered;
         }
     }
-    const auto pass = [&](const std::vector<Rect>& clip, bool erase, std::size_t from, std::size_t to) {
+    const auto pass = [&](std::span<const Rect> clip, bool erase, std::size_t from, std::size_t to) {
         if (clip.empty() || from >= to) return;
         canvas.save();
         canvas.clipToPixels(clip);
         if (erase) canvas.erase();
         for (std::size_t root = 0; root < items_.size(); root = items_[root].end)
-            drawItem(canvas, root, area, from, to);
+            drawItem(canvas, root, bounds, from, to);
         canvas.restore();
     };
-    pass(around(area, hidden), clear, 0, hider);
-    pass({area}, false, hider, items_.size());
+    std::vector<Rect> under;
+    for (const Rect& rect : area)
+        std::ranges::copy(around(rect, overlap(rect, hidden)), std::back_inserter(under));
+    pass(under, clear, 0, hider);
+    pass(area, false, hider, items_.size());
 }
 
 void DisplayList::drawItem(Canvas& canvas, std::size_t index, const Rect& area, std::size_t from,

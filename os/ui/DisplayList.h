@@ -13,15 +13,17 @@ class DisplayList {
 public:
     /// Adds a tree; `toPixels` maps the coordinates of its superview, `clip` is in whole pixels.
     void add(const View& root, const Transform& toPixels, const Rect& clip);
-    /// The pixels that differ from an earlier frame.
-    Rect damageSince(const DisplayList& earlier) const;
-    /// Draws the whole pixels of `area` over what the canvas holds there, or over transparency when
-    /// `clear`. Only valid until a view changes.
-    void draw(Canvas& canvas, const Rect& area, bool clear) const;
+    /// The pixels that differ from an earlier frame, in rects of whole pixels that do not overlap.
+    std::vector<Rect> damageSince(const DisplayList& earlier) const;
+    /// Draws the whole pixels of `area`, rects that do not overlap, over what the canvas holds there, or
+    /// over transparency when `clear`. Only valid until a view changes.
+    void draw(Canvas& canvas, std::span<const Rect> area, bool clear) const;
     /// The time at which the frame is out of date even though no view was changed.
     double expiry() const { return expiry_; }
 
 private:
+    static constexpr std::size_t kNoParent = static_cast<std::size_t>(-1);
+
     struct Item {
         const View* view;
         std::uint64_t revision;
@@ -33,12 +35,13 @@ private:
         /// it: where its opaque pixels hide what is drawn before it.
         Rect solid{};
         std::size_t end = 0;  ///< The index after its last subview.
+        std::size_t parent = kNoParent;
         double expiry = kForever;
     };
 
     /// `solid`: the whole pixels inside all clips of its superviews, where no see-through one blends it.
     void add(const View& view, const Transform& toPixels, const Rect& clip, const Rect& solid);
-    /// The whole pixels of `area` that the item covers with opaque ones.
+    /// The whole pixels of `area`'s hull that the item covers with opaque ones.
     Rect opaqueIn(const Item& item, const Rect& area) const;
     /// Draws the steps of the drawing order from `from` to `to`: an item's own drawing comes at its index,
     /// its border once its subviews are drawn.

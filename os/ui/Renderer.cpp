@@ -5,6 +5,8 @@
 #include "os/ui/ImageCodec.h"
 #include "os/ui/Screen.h"
 
+#include <algorithm>
+
 namespace os::ui {
 namespace {
 
@@ -37,20 +39,28 @@ Renderer::Frame Renderer::render() {
         drawn_ = {};
     }
     DisplayList list = collect(bitmap_);
-    const Rect damage = list.damageSince(drawn_);
+    const std::vector<Rect> damage = list.damageSince(drawn_);
     drawn_ = std::move(list);
     drawnRevision_ = Application::shared().sceneRevision();
 
-    const Region dirty{static_cast<int>(damage.x), static_cast<int>(damage.y), static_cast<int>(damage.width),
-                       static_cast<int>(damage.height)};
-    if (!dirty.empty()) {
+    if (!damage.empty()) {
         Canvas canvas(bitmap_);
         drawn_.draw(canvas, damage, true);
     }
-    for (int row = dirty.y; row < dirty.y + dirty.height; ++row) {
-        const auto first = static_cast<std::size_t>(row * bitmap_.width + dirty.x);
-        bitmap_.copyRgba(first, static_cast<std::size_t>(dirty.width), &rgba_[first * 4]);
+    int left = bitmap_.width, top = bitmap_.height, right = 0, bottom = 0;
+    for (const Rect& rect : damage) {
+        left = std::min(left, static_cast<int>(rect.x));
+        top = std::min(top, static_cast<int>(rect.y));
+        right = std::max(right, static_cast<int>(rect.maxX()));
+        bottom = std::max(bottom, static_cast<int>(rect.maxY()));
+        const auto x = static_cast<std::size_t>(rect.x), width = static_cast<std::size_t>(rect.width);
+        for (auto row = static_cast<std::size_t>(rect.y); row < static_cast<std::size_t>(rect.maxY());
+             ++row) {
+            const std::size_t first = row * static_cast<std::size_t>(bitmap_.width) + x;
+            bitmap_.copyRgba(first, width, &rgba_[first * 4]);
+        }
     }
+    const Region dirty = damage.empty() ? Region{} : Region{left, top, right - left, bottom - top};
     return {bitmap_.width, bitmap_.height, rgba_,
             resized ? Region{0, 0, bitmap_.width, bitmap_.height} : dirty};
 }
@@ -61,7 +71,8 @@ bool Renderer::writePng(const std::filesystem::path& file, Color backdrop) const
     // Clipped like render()'s frames, so that it draws the same pixels.
     canvas.clip({wholeOf(bitmap)});
     canvas.fill({wholeOf(bitmap)}, backdrop);
-    collect(bitmap).draw(canvas, wholeOf(bitmap), false);
+    const Rect whole = wholeOf(bitmap);
+    collect(bitmap).draw(canvas, {&whole, 1}, false);
     const std::string png = codec::encodePng(bitmap);
     return !png.empty() && files::writeAtomically(file, png);
 }

@@ -146,7 +146,8 @@ ImagePtr View::imageForViewWithScale(double scale) {
                  .then(Transform::translation(-pose_.origin.x, -pose_.origin.y))
                  .then(Transform::scale(scale, scale)),
              canvas.clipBounds());
-    list.draw(canvas, canvas.clipBounds(), false);
+    const Rect whole = canvas.clipBounds();
+    list.draw(canvas, {&whole, 1}, false);
     return Image::fromBitmap(std::move(bitmap), scale);
 }
 

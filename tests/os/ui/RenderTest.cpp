@@ -141,6 +141,7 @@ TEST_F(RenderTest, PartialRedrawsLeaveWhatAFullOneDraws) {
     const auto scroller = window->add<ScrollView>(Rect{20, 20, 120, 80});
     const auto label = scroller->add<Label>(Rect{5, 30, 100, 4});
     const auto holder = window->add<View>(Rect{200, 20, 10, 10});
+    ViewPtr twin;
     const auto picture = holder->add<ImageView>(Rect{20, 20, 30, 60}, twoTone(20, 10));
     const auto cover = addBox({210, 30, 80, 40}, Color::black(0.5));
     const auto button = window->add<Button>(Rect{20, 150, 150, 30});
@@ -161,6 +162,12 @@ TEST_F(RenderTest, PartialRedrawsLeaveWhatAFullOneDraws) {
         [&] { advance(0.5s); },
         [&] { advance(1s); },
         [&] { holder->setClipsToBounds(true); },
+        [&] {
+            holder->setMask(RoundedRect{{0, 0, 40, 40}, 8});
+        },
+        [&] { twin = window->add<View>(holder->frame()); },
+        // To a superview that has not changed, in the same place.
+        [&] { twin->addSubview(picture); },
         [&] { cover->setTransform(Transform::scale(0, 0)); },
         [&] { button->setImage(twoTone(20, 20)), button->setTitle("a"); },
         [&] { button->setTitle("a longer title"); },
