@@ -53,10 +53,13 @@ TEST_F(RenderTest, OverlayHasStraightAlphaAndFadesATreeAsOnePicture) {
 }
 
 TEST_F(RenderTest, EveryKindOfPixelComesOutStraightWhereverItStands) {
-    // Opaque and clear ones are converted four at a time, translucent ones one by one.
+    // Opaque and clear ones are converted several at a time, translucent ones one by one.
     constexpr std::uint32_t kOpaque = 0xFF102030, kHalf = 0x80402010;
-    const std::vector<std::uint32_t> premultiplied{kOpaque, 0,       kHalf, kOpaque, kOpaque, kOpaque,
-                                                   kOpaque, kOpaque, kHalf, kHalf,   0,       kOpaque};
+    std::vector<std::uint32_t> premultiplied{kOpaque, 0,       kHalf, kOpaque, kOpaque, kOpaque,
+                                             kOpaque, kOpaque, kHalf, kHalf,   0,       kOpaque};
+    for (int i = 0; i < 19; ++i) premultiplied.push_back(i % 3 ? kOpaque : 0);
+    premultiplied.push_back(kHalf);
+    premultiplied.insert(premultiplied.end(), 9, kOpaque);
     const auto straight = [](std::uint32_t pixel) -> std::vector<std::uint8_t> {
         if (pixel == kOpaque) return {0x10, 0x20, 0x30, 255};
         if (pixel == kHalf) return {128, 64, 32, 128};
@@ -64,7 +67,7 @@ TEST_F(RenderTest, EveryKindOfPixelComesOutStraightWhereverItStands) {
     };
     Bitmap bitmap(static_cast<int>(premultiplied.size()), 1);
     bitmap.pixels = premultiplied;
-    for (std::size_t first = 0; first < 4; ++first) {
+    for (std::size_t first = 0; first < 8; ++first) {
         std::vector<std::uint8_t> expected, out((premultiplied.size() - first) * 4);
         for (std::size_t i = first; i < premultiplied.size(); ++i)
             std::ranges::copy(straight(premultiplied[i]), std::back_inserter(expected));
