@@ -101,7 +101,8 @@ TEST_F(H5ShopEngine, ThePageLearnsWhoPlaysBuysAndHearsThePayment) {
     // Back to the game.
     takeIsOpen();
     ASSERT_TRUE(tapControl("back"));
-    EXPECT_FALSE(covers());
+    EXPECT_TRUE(os::runloop::runUntil([&] { return !covers(); })) << "the engine handles a tap in its own time";
+    settle();
     EXPECT_THAT(takeIsOpen(), ElementsAre("0"));
     open(7);
     EXPECT_TRUE(covers()) << "the shop may open again";

@@ -226,7 +226,8 @@ TEST_F(Launch, AWebNoticesLinkOpensItsAddressOnTheWebEngine) {
     settle();
     ASSERT_EQ(link.size(), 2u);
     EXPECT_TRUE(driver::tapAt(web->convertTo(os::Point{link[0].get<double>(), link[1].get<double>()}, nullptr)));
-    settle();
+    // The engine handles a tap in its own time.
+    EXPECT_TRUE(os::runloop::runUntil([&] { return !openedUrls.empty(); }));
     EXPECT_THAT(openedUrls, ElementsAre(server.url("/pages/notice.html")));
     EXPECT_TRUE(shows("活动公告"));
 }

@@ -207,13 +207,16 @@ TEST_F(WebEngineTest, TapsAndDragsReachThePage) {
                           "('tapped')\">tap</button><div style=\"height:2000px\"></div>",
                       "addEventListener('scroll', () => " + std::string(kPost) + "('scrolled'), {once: true});"));
     open("/tall");
+    // The engine handles input in its own time, which the page's busy grace need not cover under load:
+    // the page's script says when it has.
     EXPECT_TRUE(ui::driver::tapAt({100, 30}));
-    settle();
+    ASSERT_TRUE(runloop::runUntil([&] { return !messages.empty(); }));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].body, "tapped");
 
     ui::driver::dragBy(web, {0, -80});
-    settle();
+    ASSERT_TRUE(runloop::runUntil([&] { return messages.size() == 2; }));
+    EXPECT_EQ(messages[1].body, "scrolled");
     Json scrolled;
     web->evaluateScript("window.scrollY", [&](const Json& result, const auto&) { scrolled = result; });
     settle();
