@@ -30,6 +30,7 @@ targets=(
     "Answer||os/foundation/Model.cpp os/foundation/Text.cpp os/foundation/Value.cpp KXJOYSDK/MVLibs/Main/Logic/KXPropsAnswer.cpp"
     "PropertyList|-lplist-2.0|os/foundation/PropertyList.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
     "Url||os/net/Url.cpp os/foundation/Text.cpp"
+    "Json||os/foundation/Value.cpp os/foundation/Text.cpp"
     "Base64|-lcrypto|fuzz/NoWorkers.cpp os/security/Crypto.cpp os/foundation/Text.cpp"
     "PageText||os/web/PageText.cpp os/foundation/Text.cpp"
     "Image|-lcairo -ljpeg -lplist-2.0|os/ui/ImageCodec.cpp os/ui/Exif.cpp os/ui/Bitmap.cpp os/ui/Canvas.cpp os/ui/ScaledSlices.cpp os/ui/Transform.cpp os/ui/Image.cpp $store"

@@ -14,6 +14,11 @@ using Json = nlohmann::json;
 /// Null when the text is not JSON or is nested too deeply to be handled safely.
 Json parseJson(std::string_view text);
 
+namespace detail {
+/// What parseJson gives, read by the JSON library's own parser alone: slower, and the measure of it.
+Json parseJsonByLibrary(std::string_view text);
+}  // namespace detail
+
 enum class JsonLayout { compact, indented };
 
 /// Bytes that are not UTF-8 are written as U+FFFD.

@@ -67,6 +67,41 @@ TEST(Value, HostileInputNeitherThrowsNorOverflowsTheStack) {
     EXPECT_EQ(jsonText("a\xE4"), "\"a\uFFFD\"");
 }
 
+// The text with the type of every value in it, so that 1, 1u and 1.0 differ.
+std::string shapeOf(const Json& value) {
+    std::string shape = value.type_name();
+    if (value.is_number_unsigned()) shape += "+";
+    for (const auto& element : value) {
+        if (value.is_structured()) shape += " " + shapeOf(element);
+    }
+    return shape + " " + value.dump();
+}
+
+TEST(Value, ReadsAnswersAsTheJsonLibraryDoes) {
+    const std::string cases[] = {
+        R"({"b": [1, -1, -0, 0.5, -0.0, 1E+2, 1e-2, 2.5e-400, 1e400]})",
+        R"([18446744073709551615, 18446744073709551616, -9223372036854775808, -9223372036854775809])",
+        R"([01] [1.] [.5] [-] [+1] [1e] [0x1])",
+        R"({"k": 1, "k": [2], "a": {}, "z": []})",
+        R"(["\"\\\/\b\f\n\r\t", "\u00e9\u4E0A\ud83d\ude00\u0000"])",
+        R"(["\ud83d"] ["\ude00"] ["\ud83d\u0041"] ["\x"] ["\u12"])",
+        "[\"区\xF0\x9F\x98\x80\x7F\"]",
+        "[\"\xC0\xAF\"] [\"\xED\xA0\x80\"] [\"\xF4\x90\x80\x80\"] [\"\xE4\"] [\"\x01\"]",
+        "\xEF\xBB\xBF{\"bom\": true}",
+        " \t\r\n[true, false, null] \n",
+        "[tru] [nul] {\"a\" 1} {\"a\": 1,} [1,] [1 2] {1: 2} 7 x",
+        std::string("[1]\0[", 5),
+        "",
+    };
+    for (const auto& line : cases) {
+        // Each case is one text; a case of several is also tried as separate texts.
+        std::vector<std::string> texts{line};
+        for (const auto& part : text::split(line, " ")) texts.push_back(part);
+        for (const auto& json : texts)
+            EXPECT_EQ(shapeOf(parseJson(json)), shapeOf(detail::parseJsonByLibrary(json))) << json;
+    }
+}
+
 TEST(Text, CharactersAreNeverSplit) {
     EXPECT_EQ(text::trim("\u3000 堠a\u2028堠\u00A0\n"), "堠a\u2028堠");
     EXPECT_EQ(text::codePoints("a¢区😀"), U"a¢区😀");
