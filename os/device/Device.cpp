@@ -4,6 +4,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 
 #include "os/foundation/Bundle.h"
@@ -77,8 +78,18 @@ Size screenSize() {
     return current().with([](const Attributes& attributes) { return attributes.screenSize; });
 }
 
+std::atomic<uint64_t>& changes() {
+    static std::atomic<uint64_t> count = 0;
+    return count;
+}
+
 void update(const std::function<void(Attributes&)>& change) {
     current().with(change);
+    ++changes();
+}
+
+uint64_t generation() {
+    return changes();
 }
 
 }  // namespace os::device

@@ -41,5 +41,7 @@ struct Attributes {
 Attributes attributes();
 Size screenSize();
 void update(const std::function<void(Attributes&)>& change);
+/// Counts the updates, so that what is made of the attributes can be kept until they change.
+uint64_t generation();
 
 }  // namespace os::device

@@ -38,6 +38,7 @@ fs::path Bundle::path() const {
 
 void Bundle::setPath(fs::path path) {
     path_.set(std::move(path));
+    ++pathGeneration_;
 }
 
 fs::path Bundle::dataPath() const {
@@ -57,22 +58,24 @@ std::string Bundle::identifier() const {
 std::shared_ptr<const Json> Bundle::propertyList(const std::string& name) const {
     // Every request reads settings several times: a file whose inode, size and times are those of
     // the last reading is taken as unchanged. Settings are written by replacing the file, which gives
-    // it a new inode.
-    const auto where = path() / name;
-    const auto stamp = files::stampOf(where);
+    // it a new inode; a missing file stays missing until it has a stamp. The one look at the file is
+    // made under the lock, which is cheaper than taking its path out.
+    const uint64_t generation = pathGeneration_;
     auto unchanged = parsed_.with([&](auto& parsed) -> std::shared_ptr<const Json> {
         const auto known = parsed.find(name);
-        if (!stamp || known == parsed.end() || known->second.path != where || known->second.stamp != stamp)
-            return nullptr;
-        return known->second.value;
+        if (known == parsed.end() || known->second.folderGeneration != generation) return nullptr;
+        return files::stampOf(known->second.path) == known->second.stamp ? known->second.value : nullptr;
     });
     if (unchanged) return unchanged;
 
+    const auto where = path() / name;
+    const auto stamp = files::stampOf(where);
     auto bytes = files::readStored(where, files::Links::follow).value_or("");
     bool malformed = false;
     auto value = parsed_.with([&](auto& parsed) {
         auto& file = parsed[name];
         file.path = where;
+        file.folderGeneration = generation;
         file.stamp = stamp;
         if (!file.value || file.bytes != bytes) {
             file.value = std::make_shared<const Json>(parsePropertyList(bytes));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -43,6 +45,7 @@ private:
         std::string bytes;
         std::shared_ptr<const nlohmann::json> value;
         std::filesystem::path path;
+        uint64_t folderGeneration = 0;
         std::optional<files::Stamp> stamp;
     };
 
@@ -50,6 +53,8 @@ private:
 
     const std::filesystem::path executable_;
     Guarded<std::filesystem::path> path_;
+    /// Counts the changes of path(), so that a file's path need not be built again to be compared.
+    std::atomic<uint64_t> pathGeneration_ = 0;
     Guarded<std::filesystem::path> dataPath_;
     mutable Guarded<std::map<std::string, ParsedFile>> parsed_;
 };

@@ -343,6 +343,11 @@ public:
         }
     }
 
+    /// Lets go of the handles of the transfers that ended, which is left until their ends are handed
+    /// over: the callers need not wait for it.
+    void retire() { retired_.clear(); }
+    bool hasRetired() const { return !retired_.empty(); }
+
     void cancelAll() {
         for (auto& exchange : exchanges_) exchange.cancel();
         for (auto& transfer : waiting_) transfer->fail(Error::cancelled);
@@ -351,7 +356,11 @@ public:
 private:
     // Starts what the pool has room for; whatever ended while it waited (time-out, cancel) is dropped.
     bool admit() {
-        exchanges_.remove_if(std::mem_fn(&Exchange::isOver));
+        for (auto exchange = exchanges_.begin(); exchange != exchanges_.end();) {
+            const auto next = std::next(exchange);
+            if (exchange->isOver()) retired_.splice(retired_.end(), exchanges_, exchange);
+            exchange = next;
+        }
         std::erase_if(waiting_, std::mem_fn(&Transfer::isFinished));
         bool started = false;
         while (exchanges_.size() < kMaxParallelTransfers && !waiting_.empty()) {
@@ -408,6 +417,7 @@ private:
     const int poller_, wakeup_, timer_;
     HandlePool handles_;
     std::list<Exchange> exchanges_;
+    std::list<Exchange> retired_;
     std::deque<std::shared_ptr<Transfer>> waiting_;
 };
 
@@ -452,6 +462,7 @@ void Loader::add(std::shared_ptr<Transfer> transfer) {
     if (!lock) return wake();
     std::vector<Ending> endings;
     if (engine_->drive(endings)) wake();
+    engine_->retire();
     lock.unlock();
     handOver(endings, false);
 }
@@ -475,13 +486,19 @@ void Loader::run() {
         epoll_event events[kMaxEventsAtOnce];
         const int count = engine.wait(events);
         std::vector<Ending> endings;
+        bool retiring = false;
         {
             const std::lock_guard lock(engine.lock);
             for (int i = 0; i < count; ++i) engine.react(events[i]);
             stopped = engine.drive(endings);
             if (stopped) engine.cancelAll();
+            retiring = engine.hasRetired();
         }
         handOver(endings, true);
+        if (retiring) {
+            const std::lock_guard lock(engine.lock);
+            engine.retire();
+        }
     }
 }
 

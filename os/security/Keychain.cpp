@@ -34,7 +34,7 @@ std::shared_ptr<const Json> storedItems() {
     const auto path = storePath();
     const auto stamp = files::stampOf(path);
     if (auto known = parsed().with([&](const ParsedStore& last) {
-            return stamp && last.stamp == stamp && last.path == path ? last.items : nullptr;
+            return stamp && last.stamp == stamp && last.path.native() == path.native() ? last.items : nullptr;
         })) {
         return known;
     }

@@ -8,15 +8,19 @@
 namespace kx {
 namespace {
 
+// Built member by member: a list of pairs would first be copied and looked through for its shape.
 os::Json commonFields(const KXJSuperRoleModel& role, const std::string& gameID, const std::string& random) {
-    return {{"game_id", gameID},
-            {"role_id", role.superrole_id},
-            {"role_name", role.role_name},
-            {"server_id", role.service_id},
-            {"platform_id", role.platform_id},
-            {"super_user_id", role.super_user_id},
-            {"player_id", role.role_id},
-            {"random", random}};
+    os::Json fields(os::Json::value_t::object);
+    auto& members = fields.get_ref<os::Json::object_t&>();
+    members.emplace("game_id", gameID);
+    members.emplace("role_id", role.superrole_id);
+    members.emplace("role_name", role.role_name);
+    members.emplace("server_id", role.service_id);
+    members.emplace("platform_id", role.platform_id);
+    members.emplace("super_user_id", role.super_user_id);
+    members.emplace("player_id", role.role_id);
+    members.emplace("random", random);
+    return fields;
 }
 
 std::string md5(const std::string& text) {

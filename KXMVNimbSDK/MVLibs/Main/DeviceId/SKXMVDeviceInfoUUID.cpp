@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 
 #include "os/device/Device.h"
+#include "os/foundation/Guarded.h"
 #include "os/foundation/Text.h"
 #include "os/security/Crypto.h"
 
@@ -40,8 +42,22 @@ std::string hardwareText(const os::device::Attributes& device) {
 }  // namespace
 
 std::string SKXMVDeviceInfoUUID::createDeviceInfoUUID() {
+    struct Made {
+        uint64_t generation;
+        std::string uuid;
+    };
+    // Every request of the platform core sends it, and it changes only with the attributes.
+    static auto& last = *new os::Guarded<std::optional<Made>>;
+    const auto generation = os::device::generation();
+    if (auto known = last.with([&](const auto& made) {
+            return made && made->generation == generation ? std::optional(made->uuid) : std::nullopt;
+        })) {
+        return *known;
+    }
     const auto device = os::device::attributes();
-    return os::security::uuidText(MD5_16(hardwareText(device)) + MD5_16(systemText(device)));
+    auto uuid = os::security::uuidText(MD5_16(hardwareText(device)) + MD5_16(systemText(device)));
+    last.set(Made{generation, uuid});
+    return uuid;
 }
 
 }  // namespace kx
