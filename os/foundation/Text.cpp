@@ -79,6 +79,9 @@ bool isWhiteSpace(char32_t c) {
 }
 
 std::string_view trim(std::string_view text) {
+    // An ASCII byte is a character of its own: between two that are no space, nothing is cut.
+    const auto solid = [](char c) { return static_cast<unsigned char>(c) < 0x80 && !isWhiteSpace(c); };
+    if (!text.empty() && solid(text.front()) && solid(text.back())) return text;
     size_t begin = text.size(), end = 0;
     for (size_t at = 0; at < text.size();) {
         const auto next = firstCodePoint(text.substr(at));

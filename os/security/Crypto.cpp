@@ -3,6 +3,9 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <unistd.h>
+
+#include <array>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -109,9 +112,22 @@ std::optional<std::string> base64Decode(std::string_view text) {
 }
 
 uint32_t randomNumber() {
-    uint32_t number;
-    std::memcpy(&number, randomBytes(sizeof number).data(), sizeof number);
-    return number;
+    // Drawn from the generator in batches, since a call into it costs more than the number; a forked
+    // process draws its own.
+    constexpr size_t kBatch = 32;
+    struct Batch {
+        std::array<uint32_t, kBatch> numbers;
+        size_t used;
+        pid_t process;
+    };
+    thread_local Batch batch{{}, kBatch, 0};
+    if (batch.used == batch.numbers.size() || batch.process != ::getpid()) {
+        const auto bytes = randomBytes(sizeof batch.numbers);
+        std::memcpy(batch.numbers.data(), bytes.data(), bytes.size());
+        batch.used = 0;
+        batch.process = ::getpid();
+    }
+    return batch.numbers[batch.used++];
 }
 
 std::string randomUuid() {
