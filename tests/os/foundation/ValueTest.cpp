@@ -104,6 +104,8 @@ TEST(Value, ReadsAnswersAsTheJsonLibraryDoes) {
 
 TEST(Text, CharactersAreNeverSplit) {
     EXPECT_EQ(text::trim("\u3000 堠a\u2028堠\u00A0\n"), "堠a\u2028堠");
+    EXPECT_EQ(text::trim("a\u3000 b"), "a\u3000 b");
+    EXPECT_EQ(text::trim("a b\u3000"), "a b");
     EXPECT_EQ(text::codePoints("a¢区😀"), U"a¢区😀");
 
     const std::string whole = "😀";
