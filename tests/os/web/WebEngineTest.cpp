@@ -130,9 +130,14 @@ TEST_F(WebEngineTest, ThePagesScriptAndOursTalkBothWays) {
 
 TEST_F(WebEngineTest, EveryHopIsAskedAndARefusedOneIsNeverRequested) {
     server.route("/start", Response::redirect("/hop"));
-    server.route("/hop", page("", "location.href = '/end?from=script';"));
+    // Once loaded: a page that moves on while it loads may or may not finish first, as the engine's
+    // processes happen to run.
+    server.route("/hop", page("", "onload = () => setTimeout(() => location.href = '/end?from=script');"));
     server.route("/end", page("<p>end</p>"));
     open("/start");
+    // The page moves on in the engine's own time, which the page's busy grace need not cover under load.
+    ASSERT_TRUE(runloop::runUntil([&] { return events.size() >= 5; }));
+    settle();
     EXPECT_THAT(events, ElementsAre(server.url("/start"), server.url("/hop"), "finished " + server.url("/hop"),
                                     server.url("/end?from=script"), "finished " + server.url("/end?from=script")));
 
