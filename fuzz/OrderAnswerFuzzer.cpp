@@ -12,8 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require(kx::isAccepted(answer) && fuzz::isId(read.orderId),
                 "only an accepted order with an id is paid");
         require(read.failureText.empty(), "a payable order shows nothing");
-    } else {
-        require(!read.failureText.empty(), "an order that cannot be paid says so");
+    } else if (kx::isAccepted(answer)) {
+        // A refusal shows the server's msg as it stands, even a blank one; an accepted answer
+        // without an order id has no msg of its own to show.
+        require(!read.failureText.empty(), "an accepted order that cannot be paid says so");
     }
     return 0;
 }
