@@ -683,11 +683,13 @@ TEST_F(QuestionnaireRequests, ASubmitLeavesTheCallersFieldsAloneAndSendsOnlyDigi
     }
     EXPECT_THAT(server.requests(), IsEmpty());
 
-    // Answers are kept per theme: after the three steps the questionnaire is finished.
+    // Answers are kept per theme: after the three steps the questionnaire is finished. One at a
+    // time, as requests under way together may reach the server in any order.
     for (const auto* step : {"2", "3"}) {
         auto next = param;
         next["steps"] = step;
         client->submitQuestionAireWithInfoModel(kRole, next, {}, {});
+        settle();
     }
     client->getQuestionAireWithInfoModel(kRole, block<KXMVQuestionAireModel>("success"), {});
     EXPECT_THAT(takeCalls(), ElementsAre(Includes(successCall({{"status", "1"}, {"steps", "3"}}))));
