@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "os/dispatch/CrashGuard.h"
+#include "os/foundation/Process.h"
 
 namespace os::dispatch::detail {
 namespace {
@@ -17,6 +18,20 @@ constexpr std::chrono::milliseconds kPumpSlice{1};
 
 thread_local const QueueState* tCurrentQueue = nullptr;
 thread_local bool tIsWorker = false;
+
+// The thread a process starts with has the process's id. Asked once per thread, since answering costs
+// two system calls, and again in a forked child.
+bool isFirstThread() {
+    thread_local struct {
+        uint64_t generation = UINT64_MAX;
+        bool first = false;
+    } known;
+    if (const auto generation = process::forkGeneration(); known.generation != generation) {
+        known.first = gettid() == getpid();
+        known.generation = generation;
+    }
+    return known.first;
+}
 
 // Takes the task by value: what it captured must be released before the executor locks again.
 void run(const QueueState& queue, Task task) {
@@ -38,7 +53,7 @@ const QueueState* Executor::currentQueue() {
 
 bool Executor::isMainThread() const {
     const auto adopted = mainThread_.load(std::memory_order_relaxed);
-    return adopted == std::thread::id() ? gettid() == getpid() : adopted == std::this_thread::get_id();
+    return adopted == std::thread::id() ? isFirstThread() : adopted == std::this_thread::get_id();
 }
 
 void Executor::adoptMainThread() {

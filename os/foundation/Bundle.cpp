@@ -25,7 +25,8 @@ fs::path userDataFolder() {
 
 }  // namespace
 
-Bundle::Bundle() : executable_(executablePath()), path_(executable_.parent_path()) {}
+Bundle::Bundle()
+    : executable_(executablePath()), executableName_(executable_.filename()), path_(executable_.parent_path()) {}
 
 Bundle& Bundle::main() {
     static auto& bundle = *new Bundle;
@@ -52,31 +53,48 @@ void Bundle::setDataPath(fs::path path) {
 
 std::string Bundle::identifier() const {
     auto identifier = textOf(*propertyList("Info.plist"), "CFBundleIdentifier");
-    return isBlank(identifier) ? executable_.filename().string() : identifier;
+    return isBlank(identifier) ? executableName_ : identifier;
 }
 
 std::shared_ptr<const Json> Bundle::propertyList(const std::string& name) const {
-    // Every request reads settings several times: a file whose inode, size and times are those of
-    // the last reading is taken as unchanged. Settings are written by replacing the file, which gives
-    // it a new inode; a missing file stays missing until it has a stamp. The one look at the file is
-    // made under the lock, which is cheaper than taking its path out.
+    // Every request reads settings several times. The folder is watched, so that a file is looked at
+    // again only after something in the folder changed; then a file whose inode, size and times are
+    // those of the last reading is taken as unchanged. Settings are written by replacing the file,
+    // which gives it a new inode; a missing file stays missing until it has a stamp. Where the watch
+    // cannot vouch for a file (a link, say), it is looked at every time.
     const uint64_t generation = pathGeneration_;
-    auto unchanged = parsed_.with([&](auto& parsed) -> std::shared_ptr<const Json> {
-        const auto known = parsed.find(name);
-        if (known == parsed.end() || known->second.folderGeneration != generation) return nullptr;
-        return files::stampOf(known->second.path) == known->second.stamp ? known->second.value : nullptr;
+    uint64_t changes = 0;
+    auto unchanged = files_.with([&](Files& files) -> std::shared_ptr<const Json> {
+        if (files.watchedGeneration != generation) {
+            files.watch.follow(path());
+            files.watchedGeneration = generation;
+        }
+        changes = files.watch.changes();
+        const auto known = files.parsed.find(name);
+        if (known == files.parsed.end()) return nullptr;
+        auto& file = known->second;
+        if (file.folderGeneration != generation) return nullptr;
+        if (file.unchangedSince == changes) return file.value;
+        if (files::stampOf(file.path) != file.stamp) return nullptr;
+        if (file.watchable) file.unchangedSince = changes;
+        return file.value;
     });
     if (unchanged) return unchanged;
 
     const auto where = path() / name;
+    const bool watchable = files::isWatchableIn(where);
     const auto stamp = files::stampOf(where);
     auto bytes = files::readStored(where, files::Links::follow).value_or("");
     bool malformed = false;
-    auto value = parsed_.with([&](auto& parsed) {
-        auto& file = parsed[name];
+    auto value = files_.with([&](Files& files) {
+        auto& file = files.parsed[name];
         file.path = where;
         file.folderGeneration = generation;
         file.stamp = stamp;
+        file.watchable = watchable;
+        // Counted before the file was looked at: a change since then shows in a later count.
+        file.unchangedSince = watchable && files.watchedGeneration == generation ? std::optional(changes)
+                                                                                  : std::nullopt;
         if (!file.value || file.bytes != bytes) {
             file.value = std::make_shared<const Json>(parsePropertyList(bytes));
             file.bytes = std::move(bytes);

@@ -47,16 +47,26 @@ private:
         std::filesystem::path path;
         uint64_t folderGeneration = 0;
         std::optional<files::Stamp> stamp;
+        /// While the folder's changes stay at this count, the file is as it was read.
+        std::optional<uint64_t> unchangedSince;
+        bool watchable = false;
+    };
+
+    struct Files {
+        std::map<std::string, ParsedFile> parsed;
+        files::FolderWatch watch;
+        uint64_t watchedGeneration = UINT64_MAX;
     };
 
     Bundle();
 
     const std::filesystem::path executable_;
+    const std::string executableName_;
     Guarded<std::filesystem::path> path_;
     /// Counts the changes of path(), so that a file's path need not be built again to be compared.
     std::atomic<uint64_t> pathGeneration_ = 0;
     Guarded<std::filesystem::path> dataPath_;
-    mutable Guarded<std::map<std::string, ParsedFile>> parsed_;
+    mutable Guarded<Files> files_;
 };
 
 }  // namespace os::foundation

@@ -3,15 +3,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <set>
+#include <vector>
 
 #include "os/foundation/Guarded.h"
 #include "os/foundation/Log.h"
+#include "os/foundation/Process.h"
 
 namespace os::files {
 namespace {
@@ -54,6 +57,90 @@ std::optional<Stamp> stampOf(const std::filesystem::path& path) {
     if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     return Stamp{status.st_dev, status.st_ino, static_cast<uint64_t>(status.st_size),
                  nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
+}
+
+bool isWatchableIn(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return errno == ENOENT;
+    return S_ISREG(status.st_mode) && status.st_nlink == 1;
+}
+
+namespace {
+
+struct Together {
+    int depth = 0;
+    std::vector<std::pair<const FolderWatch*, uint64_t>> seen;
+};
+
+thread_local Together tTogether;
+
+}  // namespace
+
+FolderWatch::ReadingTogether::ReadingTogether() {
+    ++tTogether.depth;
+}
+
+FolderWatch::ReadingTogether::~ReadingTogether() {
+    if (--tTogether.depth == 0) tTogether.seen.clear();
+}
+
+FolderWatch::~FolderWatch() {
+    stop();
+}
+
+void FolderWatch::stop() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = -1;
+    ++changes_;
+}
+
+void FolderWatch::follow(const std::filesystem::path& folder) {
+    stop();
+    forkGeneration_ = process::forkGeneration();
+    // A link on the way would let the folder be swapped for another without a sign.
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(folder, error).lexically_normal();
+    if (error || std::filesystem::canonical(absolute, error) != absolute || error) return;
+
+    descriptor_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    constexpr uint32_t kEvents = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO |
+                                 IN_CREATE | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+    if (descriptor_ >= 0 && inotify_add_watch(descriptor_, absolute.c_str(), kEvents) < 0) stop();
+}
+
+uint64_t FolderWatch::changes() {
+    auto& together = tTogether;
+    if (together.depth > 0) {
+        for (const auto& [watch, changes] : together.seen) {
+            if (watch == this) return changes;
+        }
+    }
+    const auto changes = look();
+    if (together.depth > 0) together.seen.emplace_back(this, changes);
+    return changes;
+}
+
+uint64_t FolderWatch::look() {
+    // A forked child would take its parent's events away from it.
+    if (descriptor_ < 0 || forkGeneration_ != process::forkGeneration()) {
+        stop();
+        return changes_;
+    }
+    alignas(inotify_event) char buffer[4096];
+    ssize_t count;
+    while ((count = ::read(descriptor_, buffer, sizeof buffer)) > 0) {
+        ++changes_;
+        for (ssize_t at = 0; at < count;) {
+            const auto& event = *reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) {
+                stop();
+                return changes_;
+            }
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event.len);
+        }
+    }
+    if (count < 0 && errno != EAGAIN) errno == EINTR ? void(++changes_) : stop();
+    return changes_;
 }
 
 std::optional<std::string> readStored(const std::filesystem::path& path, Links links, size_t maxBytes) {

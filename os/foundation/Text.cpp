@@ -153,15 +153,23 @@ std::string hex(std::string_view bytes) {
     return result;
 }
 
-std::string percentEncode(std::string_view text, std::string_view alsoAllowed) {
-    std::string result;
-    for (const char& c : text) {
+void appendPercentEncoded(std::string& result, std::string_view text, std::string_view alsoAllowed) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    result.reserve(result.size() + text.size());
+    for (const char c : text) {
         if (isUnreserved(c) || alsoAllowed.find(c) != alsoAllowed.npos) {
             result += c;
         } else {
-            result.append("%").append(uppercase(hex({&c, 1})));
+            const auto byte = static_cast<unsigned char>(c);
+            const char escape[] = {'%', kDigits[byte >> 4], kDigits[byte & 0xF]};
+            result.append(escape, sizeof escape);
         }
     }
+}
+
+std::string percentEncode(std::string_view text, std::string_view alsoAllowed) {
+    std::string result;
+    appendPercentEncoded(result, text, alsoAllowed);
     return result;
 }
 

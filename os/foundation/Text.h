@@ -45,6 +45,8 @@ std::string hex(std::string_view bytes);
 
 /// Escapes every byte but letters, digits, "-._~" and the characters of `alsoAllowed`.
 std::string percentEncode(std::string_view text, std::string_view alsoAllowed = {});
+/// The same, added to the end of `result`.
+void appendPercentEncoded(std::string& result, std::string_view text, std::string_view alsoAllowed = {});
 /// A "%" that starts no escape stays as it is, and so does "+".
 std::string percentDecode(std::string_view text);
 

@@ -11,6 +11,7 @@
 #include <deque>
 #include <list>
 #include <mutex>
+#include <unordered_map>
 
 #include "os/foundation/Guarded.h"
 #include "os/foundation/Text.h"
@@ -26,6 +27,7 @@ constexpr long kMaxRedirects = 16;
 // Each transfer under way holds a descriptor or two; the game needs its own.
 constexpr size_t kMaxParallelTransfers = 12;
 constexpr long kMaxIdleConnections = 16;
+constexpr size_t kFreshHandlesAhead = 2;
 // Below the time after which servers and routers commonly forget an idle connection.
 constexpr long kMaxIdleSeconds = 30;
 constexpr int kMaxEventsAtOnce = 32;
@@ -71,9 +73,18 @@ Error errorFor(CURLcode code) {
     }
 }
 
-std::string withoutControls(std::string text) {
-    std::erase_if(text, [](unsigned char c) { return c < 0x20 || c == 0x7F; });
-    return std::string(text::trim(text));
+bool isControl(unsigned char c) {
+    return c < 0x20 || c == 0x7F;
+}
+
+void appendWithoutControls(std::string& line, std::string_view text) {
+    const auto start = line.size();
+    std::ranges::copy_if(text, std::back_inserter(line), [](char c) { return !isControl(c); });
+    const auto added = std::string_view(line).substr(start);
+    const auto kept = text::trim(added);
+    const auto lead = kept.empty() ? added.size() : static_cast<size_t>(kept.data() - added.data());
+    line.erase(start + lead + kept.size());
+    line.erase(start, lead);
 }
 
 // Setting the list replaces the environment's, so that one is carried over.
@@ -90,8 +101,9 @@ bool reusesHandlesSafely() {
     return curl_version_info(CURLVERSION_NOW)->version_num >= 0x080100;
 }
 
-/// Easy handles that finished transfers leave behind. Setting up a fresh one costs more than the
-/// rest of a short loopback exchange; a reset one starts from the same defaults.
+/// Easy handles ready for the next transfers: those that finished transfers leave behind where that is
+/// safe, else fresh ones made ahead. Setting one up costs more than the rest of a short loopback
+/// exchange; a reset one starts from the same defaults.
 class HandlePool {
 public:
     HandlePool() = default;
@@ -112,9 +124,94 @@ public:
         idle_.push_back(easy);
     }
 
+    /// Makes fresh handles when used ones are not kept, so that no caller waits for one.
+    void restock() {
+        if (reusable_) return;
+        while (idle_.size() < kFreshHandlesAhead) idle_.push_back(curl_easy_init());
+    }
+
 private:
     const bool reusable_ = reusesHandlesSafely();
     std::vector<CURL*> idle_;
+};
+
+/// The poller's sockets. A connection that libcurl opened through `open` stays in the poller while it
+/// waits in the cache, so that taking it up again costs no system call; if it stirs meanwhile, it
+/// leaves. Each call to the poller costs about as much as the rest of a short exchange's handling.
+/// Used under the loader's lock.
+class SocketBook {
+public:
+    explicit SocketBook(int poller) : poller_(poller) {}
+
+    /// libcurl watches the socket for these events.
+    void want(int socket, uint32_t events) {
+        auto& entry = entries_[socket];
+        entry.wanted = true;
+        if (entry.events == events) return;
+        epoll_event event{.events = events, .data = {.fd = socket}};
+        const int operation = entry.events ? EPOLL_CTL_MOD : EPOLL_CTL_ADD;
+        if (epoll_ctl(poller_, operation, socket, &event) != 0) {
+            // A socket that was closed behind the book's back left the poller; its number came back.
+            epoll_ctl(poller_, errno == ENOENT ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, socket, &event);
+        }
+        entry.events = events;
+    }
+
+    /// libcurl no longer watches the socket.
+    void release(int socket) {
+        const auto entry = entries_.find(socket);
+        if (entry == entries_.end()) return;
+        entry->second.wanted = false;
+        if (!entry->second.own) drop(entry);
+    }
+
+    /// False for a kept connection that stirred: it leaves the poller until libcurl wants it again.
+    bool isWanted(int socket) {
+        const auto entry = entries_.find(socket);
+        if (entry != entries_.end() && entry->second.wanted) return true;
+        if (entry == entries_.end()) {
+            epoll_ctl(poller_, EPOLL_CTL_DEL, socket, nullptr);
+        } else {
+            drop(entry);
+        }
+        return false;
+    }
+
+    void configure(CURL* easy) {
+        curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &SocketBook::open);
+        curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
+        curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, &SocketBook::close);
+        curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, this);
+    }
+
+private:
+    struct Entry {
+        uint32_t events = 0;  ///< as the poller has it; nothing when it is not in there
+        bool wanted = false;
+        bool own = false;
+    };
+    using Entries = std::unordered_map<int, Entry>;
+
+    void drop(Entries::iterator entry) {
+        if (entry->second.events) epoll_ctl(poller_, EPOLL_CTL_DEL, entry->first, nullptr);
+        entry->second.events = 0;
+        if (!entry->second.own) entries_.erase(entry);
+    }
+
+    static curl_socket_t open(void* book, curlsocktype, curl_sockaddr* address) {
+        const int socket = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+        if (socket >= 0) static_cast<SocketBook*>(book)->entries_[socket] = {.own = true};
+        return socket >= 0 ? socket : CURL_SOCKET_BAD;
+    }
+
+    // Closing takes the socket out of the poller too.
+    static int close(void* book, curl_socket_t socket) {
+        static_cast<SocketBook*>(book)->entries_.erase(socket);
+        return ::close(socket);
+    }
+
+    const int poller_;
+    Entries entries_;
 };
 
 struct Ending {
@@ -125,13 +222,14 @@ struct Ending {
 /// One transfer's libcurl handle, attached to the loader for as long as it lives.
 class Exchange {
 public:
-    Exchange(CURLM* multi, HandlePool& handles, std::shared_ptr<Transfer> transfer)
+    Exchange(CURLM* multi, HandlePool& handles, SocketBook& sockets, std::shared_ptr<Transfer> transfer)
         : multi_(multi), handles_(handles), easy_(handles.take()), transfer_(std::move(transfer)) {
         if (!Url(request().url).isHttp()) {
             transfer_->fail(Error::unsupportedUrl);
             return;
         }
         configureConnection();
+        sockets.configure(easy_);
         configureRequest();
         configureAnswer();
         if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) transfer_->fail(Error::unknown);
@@ -199,10 +297,16 @@ private:
             set(CURLOPT_PREREQFUNCTION, &Exchange::onSending);
             set(CURLOPT_PREREQDATA, this);
         }
-        for (const auto& [name, rawValue] : request().headers) {
+        std::string line;
+        for (const auto& [name, value] : request().headers) {
             // To libcurl "Name;" is an empty header, and "Name:" is one to leave out.
-            const auto value = withoutControls(rawValue);
-            addHeaderLine(withoutControls(name) + (value.empty() ? ";" : ": " + value));
+            line.clear();
+            appendWithoutControls(line, name);
+            const auto nameEnd = line.size();
+            line += ": ";
+            appendWithoutControls(line, value);
+            if (line.size() == nameEnd + 2) line.replace(nameEnd, 2, ";");
+            addHeaderLine(line);
         }
         addHeaderLine("Expect:");
         set(CURLOPT_HTTPHEADER, headerLines_);
@@ -317,9 +421,13 @@ public:
         if (socket == wakeup_ || socket == timer_) {
             uint64_t ignored = 0;
             [[maybe_unused]] const auto read = ::read(socket, &ignored, sizeof ignored);
-            if (socket == timer_) act(CURL_SOCKET_TIMEOUT, 0);
+            if (socket == timer_) {
+                timerRuns_ = false;
+                act(CURL_SOCKET_TIMEOUT, 0);
+            }
             return;
         }
+        if (!sockets_.isWanted(socket)) return;
         int flags = 0;
         if (event.events & EPOLLIN) flags |= CURL_CSELECT_IN;
         if (event.events & EPOLLOUT) flags |= CURL_CSELECT_OUT;
@@ -346,6 +454,8 @@ public:
     /// Lets go of the handles of the transfers that ended, which is left until their ends are handed
     /// over: the callers need not wait for it.
     void retire() { retired_.clear(); }
+    /// On the loader's own time, after it handed over what ended.
+    void restock() { handles_.restock(); }
     bool hasRetired() const { return !retired_.empty(); }
 
     void cancelAll() {
@@ -364,7 +474,7 @@ private:
         std::erase_if(waiting_, std::mem_fn(&Transfer::isFinished));
         bool started = false;
         while (exchanges_.size() < kMaxParallelTransfers && !waiting_.empty()) {
-            exchanges_.emplace_back(multi_, handles_, std::move(waiting_.front()));
+            exchanges_.emplace_back(multi_, handles_, sockets_, std::move(waiting_.front()));
             waiting_.pop_front();
             started = true;
         }
@@ -378,7 +488,7 @@ private:
 
     // Asked after every step rather than told: libcurl reports a change of its next time-out only, and
     // a timer that fired within the millisecond it rounds away would be waited for again forever.
-    bool isDue(int round) const {
+    bool isDue(int round) {
         long next = -1;
         curl_multi_timeout(multi_, &next);
         if (next == 0 && round < kMaxDueRounds) return true;
@@ -388,34 +498,37 @@ private:
 
     void watch(int socket, uint32_t events) const {
         epoll_event event{.events = events, .data = {.fd = socket}};
-        if (epoll_ctl(poller_, EPOLL_CTL_MOD, socket, &event) != 0 && errno == ENOENT)
-            epoll_ctl(poller_, EPOLL_CTL_ADD, socket, &event);
+        epoll_ctl(poller_, EPOLL_CTL_ADD, socket, &event);
     }
 
     /// A delay of zero stops it.
-    void arm(std::chrono::nanoseconds delay) const {
+    void arm(std::chrono::nanoseconds delay) {
+        if (delay == std::chrono::nanoseconds::zero() && !timerRuns_) return;
         itimerspec when{};
         when.it_value.tv_sec = static_cast<time_t>(delay.count() / 1'000'000'000);
         when.it_value.tv_nsec = static_cast<long>(delay.count() % 1'000'000'000);
         timerfd_settime(timer_, 0, &when, nullptr);
+        timerRuns_ = delay != std::chrono::nanoseconds::zero();
     }
 
     static int onSocket(CURL*, curl_socket_t socket, int what, void* engine, void*) {
-        const auto& self = *static_cast<Engine*>(engine);
+        auto& sockets = static_cast<Engine*>(engine)->sockets_;
         if (what == CURL_POLL_REMOVE) {
-            epoll_ctl(self.poller_, EPOLL_CTL_DEL, socket, nullptr);
+            sockets.release(socket);
             return 0;
         }
         uint32_t events = 0;
         if (what & CURL_POLL_IN) events |= EPOLLIN;
         if (what & CURL_POLL_OUT) events |= EPOLLOUT;
-        self.watch(socket, events);
+        sockets.want(socket, events);
         return 0;
     }
 
     CURLM* const multi_;
     const int poller_, wakeup_, timer_;
     HandlePool handles_;
+    SocketBook sockets_{poller_};
+    bool timerRuns_ = false;
     std::list<Exchange> exchanges_;
     std::list<Exchange> retired_;
     std::deque<std::shared_ptr<Transfer>> waiting_;
@@ -498,6 +611,7 @@ void Loader::run() {
         if (retiring) {
             const std::lock_guard lock(engine.lock);
             engine.retire();
+            engine.restock();
         }
     }
 }

@@ -66,8 +66,13 @@ Url::Url(std::string_view text) {
 
 std::string Url::encode(std::string_view text) {
     std::string result;
+    result.reserve(text.size());
     for (; !text.empty(); text.remove_prefix(1)) {
-        result += startsWithEscape(text) ? "%" : text::percentEncode(text.substr(0, 1), ":/?#[]@!$&'()*+,;=");
+        if (startsWithEscape(text)) {
+            result += '%';
+        } else {
+            text::appendPercentEncoded(result, text.substr(0, 1), ":/?#[]@!$&'()*+,;=");
+        }
     }
     return result;
 }

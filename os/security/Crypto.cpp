@@ -1,6 +1,9 @@
 #include "os/security/Crypto.h"
 
+// MD5's own call skips the provider machinery, which costs a request more than the digest itself.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/evp.h>
+#include <openssl/md5.h>
 #include <openssl/rand.h>
 
 #include <unistd.h>
@@ -13,6 +16,7 @@
 #include <stdexcept>
 
 #include "os/dispatch/Queue.h"
+#include "os/foundation/Process.h"
 #include "os/foundation/Text.h"
 
 namespace os::security {
@@ -69,13 +73,8 @@ std::string randomBytes(int count) {
 }  // namespace
 
 std::string md5(std::string_view bytes) {
-    startOpenSsl();
-    // Fetched once: otherwise OpenSSL looks the algorithm up again for every signature.
-    static const EVP_MD* const algorithm = EVP_MD_fetch(nullptr, "MD5", nullptr);
-    std::string digest(16, '\0');
-    if (!algorithm || !EVP_Digest(bytes.data(), bytes.size(), output(digest), nullptr, algorithm, nullptr)) {
-        throw std::runtime_error("this OpenSSL offers no MD5");
-    }
+    std::string digest(MD5_DIGEST_LENGTH, '\0');
+    MD5(input(bytes), bytes.size(), output(digest));
     return digest;
 }
 
@@ -118,14 +117,15 @@ uint32_t randomNumber() {
     struct Batch {
         std::array<uint32_t, kBatch> numbers;
         size_t used;
-        pid_t process;
+        uint64_t generation;
     };
     thread_local Batch batch{{}, kBatch, 0};
-    if (batch.used == batch.numbers.size() || batch.process != ::getpid()) {
+    const auto generation = process::forkGeneration();
+    if (batch.used == batch.numbers.size() || batch.generation != generation) {
         const auto bytes = randomBytes(sizeof batch.numbers);
         std::memcpy(batch.numbers.data(), bytes.data(), bytes.size());
         batch.used = 0;
-        batch.process = ::getpid();
+        batch.generation = generation;
     }
     return batch.numbers[batch.used++];
 }

@@ -22,25 +22,53 @@ struct ParsedStore {
     std::filesystem::path path;
     std::optional<files::Stamp> stamp;
     std::shared_ptr<const Json> items;
+    /// While the folder's changes stay at this count, the file is as it was read.
+    std::optional<uint64_t> unchangedSince;
 };
 
-Guarded<ParsedStore>& parsed() {
-    static auto& parsed = *new Guarded<ParsedStore>;
-    return parsed;
+struct Store {
+    ParsedStore last;
+    files::FolderWatch watch;
+    std::filesystem::path watchedFolder;
+};
+
+Guarded<Store>& cache() {
+    static auto& cache = *new Guarded<Store>;
+    return cache;
 }
 
-// Every request reads the device identifier. The file is parsed again only once it has changed.
+// Every request reads the device identifier. The file is looked at again only after something in its
+// folder changed, and parsed again only once it has changed.
 std::shared_ptr<const Json> storedItems() {
     const auto path = storePath();
+    uint64_t changes = 0;
+    if (auto known = cache().with([&](Store& store) -> std::shared_ptr<const Json> {
+            if (auto folder = path.parent_path(); store.watchedFolder != folder) {
+                store.watch.follow(folder);
+                store.watchedFolder = std::move(folder);
+            }
+            changes = store.watch.changes();
+            const auto& last = store.last;
+            const bool same = last.items && last.path.native() == path.native();
+            return same && last.unchangedSince == changes ? last.items : nullptr;
+        })) {
+        return known;
+    }
+    const bool watchable = files::isWatchableIn(path);
     const auto stamp = files::stampOf(path);
-    if (auto known = parsed().with([&](const ParsedStore& last) {
-            return stamp && last.stamp == stamp && last.path.native() == path.native() ? last.items : nullptr;
+    if (auto known = cache().with([&](Store& store) {
+            auto& last = store.last;
+            const bool same = stamp && last.stamp == stamp && last.path.native() == path.native();
+            if (same && watchable) last.unchangedSince = changes;
+            return same ? last.items : nullptr;
         })) {
         return known;
     }
     auto items = std::make_shared<const Json>(foundation::readDictionaryFile(path));
-    // Read after the stamp: a change in between makes the next read look again.
-    parsed().set({path, stamp, items});
+    // Read after the stamp and the count: a change in between makes the next read look again.
+    cache().with([&](Store& store) {
+        store.last = {path, stamp, items, watchable ? std::optional(changes) : std::nullopt};
+    });
     return items;
 }
 
@@ -48,7 +76,11 @@ bool store(const Keychain::Item& item, Json value) {
     const bool stored =
         foundation::updateDictionaryFile(storePath(), Json::object({{keyOf(item), std::move(value)}}));
     // A file's times move in steps of a few milliseconds: a write within one step may keep its stamp.
-    parsed().set({});
+    // The folder may have been made just now.
+    cache().with([](Store& store) {
+        store.last = {};
+        store.watchedFolder.clear();
+    });
     return stored;
 }
 

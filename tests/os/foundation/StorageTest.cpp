@@ -1,9 +1,14 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <functional>
 
 #include <set>
 
 #include "common/Settings.h"
 #include "os/foundation/Bundle.h"
+#include "os/foundation/Files.h"
 #include "os/foundation/PropertyList.h"
 #include "os/foundation/Text.h"
 #include "os/foundation/UserDefaults.h"
@@ -79,6 +84,94 @@ TEST_F(Storage, SettingsFollowTheFileAndSayWhatIsWrongOnce) {
     for (int i = 0; i < 2; ++i) EXPECT_EQ(kx::settings::desKey(), "");
     EXPECT_THAT(logLines(), ElementsAre(missing, "KXMVPLIST.plist is not a valid property list",
                                         "kxsdk: KXMVPLIST.plist has no \"des_key\""));
+}
+
+// Settings are kept between reads while their folder shows no change; each way of changing them must
+// show at the next read, also where the folder alone cannot tell. The sizes differ, as a file's times
+// may not move between two quick writes.
+TEST_F(Storage, SettingsAreReadAgainAfterEveryKindOfChange) {
+    const auto settingsFile = bundlePath() / kx::settings::kFileName;
+    const files::TemporaryFolder elsewhere;
+    const auto outside = elsewhere.path() / "settings.plist";
+    const auto plist = [](int age) { return serializePropertyList({{"age", age}}); };
+    const auto rewriteInPlace = [](const fs::path& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> before, after;
+    };
+    const Case cases[] = {
+        {"replaced", [&] { configure({{"age", 1}}); }, [&] { configure({{"age", 100}}); }},
+        {"rewritten in place", [&] { configure({{"age", 1}}); },
+         [&] { rewriteInPlace(settingsFile, plist(100)); }},
+        {"removed, then written again", [&] { configure({{"age", 1}}); },
+         [&] {
+             fs::remove(settingsFile);
+             EXPECT_EQ(kx::settings::text("age"), "(null)");
+             configure({{"age", 100}});
+         }},
+        {"a link whose target changes",
+         [&] {
+             ASSERT_TRUE(files::writeAtomically(outside, plist(1)));
+             fs::remove(settingsFile);
+             fs::create_symlink(outside, settingsFile);
+         },
+         [&] { ASSERT_TRUE(files::writeAtomically(outside, plist(100))); }},
+        {"another name of the file is rewritten",
+         [&] {
+             ASSERT_TRUE(files::writeAtomically(outside, plist(1)));
+             fs::remove(settingsFile);
+             fs::create_hard_link(outside, settingsFile);
+         },
+         [&] { rewriteInPlace(outside, plist(100)); }},
+        {"the folder is reached through a link that turns elsewhere",
+         [&] {
+             const auto first = elsewhere.path() / "first", second = elsewhere.path() / "second";
+             ASSERT_TRUE(files::writeAtomically(first / kx::settings::kFileName, plist(1)));
+             ASSERT_TRUE(files::writeAtomically(second / kx::settings::kFileName, plist(100)));
+             fs::create_directory_symlink(first, elsewhere.path() / "current");
+             Bundle::main().setPath(elsewhere.path() / "current");
+         },
+         [&] {
+             fs::create_directory_symlink(elsewhere.path() / "second", elsewhere.path() / "next");
+             fs::rename(elsewhere.path() / "next", elsewhere.path() / "current");
+         }},
+    };
+    for (const auto& [change, before, after] : cases) {
+        SCOPED_TRACE(change);
+        fs::remove_all(elsewhere.path() / "current");
+        fs::remove(outside);
+        Bundle::main().setPath(bundlePath());
+        before();
+        for (int i = 0; i < 2; ++i) ASSERT_EQ(kx::settings::text("age"), "1");
+        after();
+        EXPECT_EQ(kx::settings::text("age"), "100");
+    }
+}
+
+TEST_F(Storage, OneReadingTogetherSeesOneVersionOfTheSettings) {
+    configure({{"age", 1}, {"game_id", "7"}});
+    {
+        const files::FolderWatch::ReadingTogether together;
+        EXPECT_EQ(kx::settings::text("age"), "1");
+        configure({{"age", 2}, {"game_id", "8"}});
+        EXPECT_EQ(kx::settings::text("age") + kx::settings::text("game_id"), "17");
+    }
+    EXPECT_EQ(kx::settings::text("age") + kx::settings::text("game_id"), "28");
+}
+
+// A forked child that reads the settings must not take the news of a change away from its parent.
+TEST_F(Storage, AForkedChildLeavesItsParentTheNewsOfAChange) {
+    configure({{"age", 1}});
+    ASSERT_EQ(kx::settings::text("age"), "1");
+    configure({{"age", 2}});
+    const pid_t child = fork();
+    if (child == 0) _exit(kx::settings::text("age") == "2" ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(kx::settings::text("age"), "2");
 }
 
 // The keys in the first column of the README's table of the configuration plist.

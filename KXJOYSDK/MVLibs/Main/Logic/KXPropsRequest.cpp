@@ -3,6 +3,7 @@
 #include "KXJOYSDK/MVLibs/Main/Logic/KXMVDataFormat.h"
 #include "KXJOYSDK/MVLibs/Main/Other/Categories/DRNDictionary.h"
 #include "common/Settings.h"
+#include "os/foundation/Files.h"
 #include "os/ui/ProgressHUD.h"
 
 namespace kx {
@@ -31,6 +32,7 @@ std::string md5(const std::string& text) {
 
 os::Json KXPropsRequest::signedForm(const KXJSuperRoleModel& role, std::string_view menuID,
                                     std::string_view goodID, std::string_view remarks) {
+    const os::files::FolderWatch::ReadingTogether together;
     const auto gameID = KXMVDataFormat::KXMVGetGameID();
     const auto random = KXMVDataFormat::KXMVMD5GetRandomStr();
     auto fields = commonFields(role, gameID, random);
@@ -44,6 +46,7 @@ os::Json KXPropsRequest::signedForm(const KXJSuperRoleModel& role, std::string_v
 }
 
 os::Json KXPropsRequest::shortSignedForm(const KXJSuperRoleModel& role) {
+    const os::files::FolderWatch::ReadingTogether together;
     const auto gameID = KXMVDataFormat::KXMVGetGameID();
     const auto random = KXMVDataFormat::KXMVMD5GetRandomStr();
     auto fields = commonFields(role, gameID, random);

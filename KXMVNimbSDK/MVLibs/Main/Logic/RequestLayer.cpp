@@ -4,6 +4,7 @@
 #include "common/Settings.h"
 #include "common/Version.h"
 #include "os/foundation/Bundle.h"
+#include "os/foundation/Files.h"
 #include "os/foundation/Log.h"
 #include "os/foundation/Text.h"
 #include "os/net/HttpClient.h"
@@ -61,6 +62,7 @@ struct Completion {
 };
 
 void addCommonHeaders(const Profile& profile, os::net::Headers& headers) {
+    const os::files::FolderWatch::ReadingTogether together;
     headers.emplace_back("gameId", KXMVJoyDataFormat::KXMVGetGameID());
     headers.emplace_back("platformId", profile.platformId());
     headers.emplace_back("packageName", os::foundation::Bundle::main().identifier());
@@ -101,9 +103,15 @@ size_t RequestLayer::maxAnswerBytesFor(const Profile& profile, std::string_view 
 std::string RequestLayer::dealWithParam(const os::Json& params) {
     std::string text;
     if (!params.is_object()) return text;
-    for (const auto& [key, value] : params.items()) {
+    for (const auto& [key, value] : params.get_ref<const os::Json::object_t&>()) {
         if (!text.empty()) text += '&';
-        text += os::text::percentEncode(key) + "=" + os::text::percentEncode(os::textOf(value));
+        os::text::appendPercentEncoded(text, key);
+        text += '=';
+        if (value.is_string()) {
+            os::text::appendPercentEncoded(text, value.get_ref<const std::string&>());
+        } else {
+            os::text::appendPercentEncoded(text, os::textOf(value));
+        }
     }
     return text;
 }
