@@ -113,7 +113,7 @@ std::optional<std::string> base64Decode(std::string_view text) {
 uint32_t randomNumber() {
     // Drawn from the generator in batches, since a call into it costs more than the number; a forked
     // process draws its own.
-    constexpr size_t kBatch = 32;
+    constexpr size_t kBatch = 256;
     struct Batch {
         std::array<uint32_t, kBatch> numbers;
         size_t used;

@@ -10,8 +10,10 @@
 namespace os::security {
 namespace {
 
+constexpr char kStoreName[] = "keychain.json";
+
 std::filesystem::path storePath() {
-    return foundation::Bundle::main().dataPath() / "keychain.json";
+    return foundation::Bundle::main().dataPath() / kStoreName;
 }
 
 std::string keyOf(const Keychain::Item& item) {
@@ -19,7 +21,7 @@ std::string keyOf(const Keychain::Item& item) {
 }
 
 struct ParsedStore {
-    std::filesystem::path path;
+    std::filesystem::path folder;
     std::optional<files::Stamp> stamp;
     std::shared_ptr<const Json> items;
     /// While the folder's changes stay at this count, the file is as it was read.
@@ -40,25 +42,26 @@ Guarded<Store>& cache() {
 // Every request reads the device identifier. The file is looked at again only after something in its
 // folder changed, and parsed again only once it has changed.
 std::shared_ptr<const Json> storedItems() {
-    const auto path = storePath();
+    const auto folder = foundation::Bundle::main().dataPath();
     uint64_t changes = 0;
     if (auto known = cache().with([&](Store& store) -> std::shared_ptr<const Json> {
-            if (auto folder = path.parent_path(); store.watchedFolder != folder) {
+            if (store.watchedFolder.native() != folder.native()) {
                 store.watch.follow(folder);
-                store.watchedFolder = std::move(folder);
+                store.watchedFolder = folder;
             }
             changes = store.watch.changes();
             const auto& last = store.last;
-            const bool same = last.items && last.path.native() == path.native();
+            const bool same = last.items && last.folder.native() == folder.native();
             return same && last.unchangedSince == changes ? last.items : nullptr;
         })) {
         return known;
     }
+    const auto path = folder / kStoreName;
     const bool watchable = files::isWatchableIn(path);
     const auto stamp = files::stampOf(path);
     if (auto known = cache().with([&](Store& store) {
             auto& last = store.last;
-            const bool same = stamp && last.stamp == stamp && last.path.native() == path.native();
+            const bool same = stamp && last.stamp == stamp && last.folder.native() == folder.native();
             if (same && watchable) last.unchangedSince = changes;
             return same ? last.items : nullptr;
         })) {
@@ -67,7 +70,7 @@ std::shared_ptr<const Json> storedItems() {
     auto items = std::make_shared<const Json>(foundation::readDictionaryFile(path));
     // Read after the stamp and the count: a change in between makes the next read look again.
     cache().with([&](Store& store) {
-        store.last = {path, stamp, items, watchable ? std::optional(changes) : std::nullopt};
+        store.last = {folder, stamp, items, watchable ? std::optional(changes) : std::nullopt};
     });
     return items;
 }
@@ -89,7 +92,7 @@ bool store(const Keychain::Item& item, Json value) {
 std::optional<std::string> Keychain::data(const Item& item) {
     const auto items = storedItems();
     const auto& stored = field(*items, keyOf(item));
-    return stored.is_string() ? base64Decode(textOf(stored)) : std::nullopt;
+    return stored.is_string() ? base64Decode(stored.get_ref<const std::string&>()) : std::nullopt;
 }
 
 bool Keychain::setData(const Item& item, std::string_view data) {
