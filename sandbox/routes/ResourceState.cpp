@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 
 #include "os/dispatch/Clock.h"
 #include "os/foundation/Text.h"
@@ -27,8 +26,10 @@ Json& table(Json& state, const char* name) {
     return found;
 }
 
-double clockSeconds() {
-    return std::chrono::duration<double>(os::dispatch::now()).count();
+// Whole nanoseconds: two readings as seconds in a double can differ by a hair less than the time
+// that passed, and a second would be lost to rounding down.
+int64_t clockNanoseconds() {
+    return os::dispatch::now().count();
 }
 
 /// The seconds left of a free activation of `configured` seconds, counted from the first time the role
@@ -37,9 +38,9 @@ int64_t freeTimeLeft(Json& state, const std::string& key, int64_t configured) {
     if (configured < 1) return configured;
     auto& clock = table(state, "free_clock")[key];
     if (!clock.is_object() || os::integerOf(os::field(clock, "of")) != configured)
-        clock = {{"of", configured}, {"from", clockSeconds()}};
-    const double passed = clockSeconds() - os::doubleOf(os::field(clock, "from"));
-    return std::max<int64_t>(0, configured - static_cast<int64_t>(std::floor(passed)));
+        clock = {{"of", configured}, {"from", clockNanoseconds()}};
+    const auto passed = (clockNanoseconds() - os::integerOf(os::field(clock, "from"))) / 1'000'000'000;
+    return std::max<int64_t>(0, configured - passed);
 }
 
 Json* configuredRow(Json& state, const std::string& menuId, const std::string& rowId) {
