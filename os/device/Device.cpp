@@ -74,6 +74,10 @@ Attributes attributes() {
     return current().get();
 }
 
+std::string machine() {
+    return current().with([](const Attributes& attributes) { return attributes.machine; });
+}
+
 Size screenSize() {
     return current().with([](const Attributes& attributes) { return attributes.screenSize; });
 }

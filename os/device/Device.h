@@ -39,6 +39,8 @@ struct Attributes {
 
 /// Safe on any thread.
 Attributes attributes();
+/// The same as `attributes().machine`, without copying the rest.
+std::string machine();
 Size screenSize();
 void update(const std::function<void(Attributes&)>& change);
 /// Counts the updates, so that what is made of the attributes can be kept until they change.

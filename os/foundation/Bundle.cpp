@@ -63,20 +63,21 @@ std::shared_ptr<const Json> Bundle::propertyList(const std::string& name) const 
     // which gives it a new inode; a missing file stays missing until it has a stamp. Where the watch
     // cannot vouch for a file (a link, say), it is looked at every time.
     const uint64_t generation = pathGeneration_;
-    uint64_t changes = 0;
+    auto& watch = files::FolderWatch::shared();
+    std::optional<uint64_t> changes;
     auto unchanged = files_.with([&](Files& files) -> std::shared_ptr<const Json> {
         if (files.watchedGeneration != generation) {
-            files.watch.follow(path());
+            watch.follow(this, path());
             files.watchedGeneration = generation;
         }
-        changes = files.watch.changes();
+        changes = watch.changes(this);
         const auto known = files.parsed.find(name);
         if (known == files.parsed.end()) return nullptr;
         auto& file = known->second;
         if (file.folderGeneration != generation) return nullptr;
-        if (file.unchangedSince == changes) return file.value;
+        if (changes && file.unchangedSince == changes) return file.value;
         if (files::stampOf(file.path) != file.stamp) return nullptr;
-        if (file.watchable) file.unchangedSince = changes;
+        if (file.watchable && changes) file.unchangedSince = changes;
         return file.value;
     });
     if (unchanged) return unchanged;
@@ -93,8 +94,7 @@ std::shared_ptr<const Json> Bundle::propertyList(const std::string& name) const 
         file.stamp = stamp;
         file.watchable = watchable;
         // Counted before the file was looked at: a change since then shows in a later count.
-        file.unchangedSince = watchable && files.watchedGeneration == generation ? std::optional(changes)
-                                                                                  : std::nullopt;
+        file.unchangedSince = watchable && files.watchedGeneration == generation ? changes : std::nullopt;
         if (!file.value || file.bytes != bytes) {
             file.value = std::make_shared<const Json>(parsePropertyList(bytes));
             file.bytes = std::move(bytes);

@@ -54,7 +54,6 @@ private:
 
     struct Files {
         std::map<std::string, ParsedFile> parsed;
-        files::FolderWatch watch;
         uint64_t watchedGeneration = UINT64_MAX;
     };
 

@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <set>
-#include <vector>
 
 #include "os/foundation/Guarded.h"
 #include "os/foundation/Log.h"
@@ -67,9 +67,12 @@ bool isWatchableIn(const std::filesystem::path& path) {
 
 namespace {
 
+constexpr uint32_t kWatchedEvents = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO |
+                                    IN_CREATE | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+
 struct Together {
     int depth = 0;
-    std::vector<std::pair<const FolderWatch*, uint64_t>> seen;
+    std::optional<uint64_t> seen;
 };
 
 thread_local Together tTogether;
@@ -81,66 +84,88 @@ FolderWatch::ReadingTogether::ReadingTogether() {
 }
 
 FolderWatch::ReadingTogether::~ReadingTogether() {
-    if (--tTogether.depth == 0) tTogether.seen.clear();
+    if (--tTogether.depth == 0) tTogether.seen.reset();
 }
+
+FolderWatch& FolderWatch::shared() {
+    static auto& watch = *new FolderWatch;
+    return watch;
+}
+
+FolderWatch::FolderWatch() : forkGeneration_(process::forkGeneration()) {}
 
 FolderWatch::~FolderWatch() {
-    stop();
-}
-
-void FolderWatch::stop() {
     if (descriptor_ >= 0) ::close(descriptor_);
-    descriptor_ = -1;
-    ++changes_;
 }
 
-void FolderWatch::follow(const std::filesystem::path& folder) {
-    stop();
-    forkGeneration_ = process::forkGeneration();
+void FolderWatch::follow(const void* user, const std::filesystem::path& folder) {
+    const std::lock_guard lock(mutex_);
+    leaveParentsWatch();
+    ++changes_;
+    if (const auto last = users_.find(user); last != users_.end()) {
+        const int old = std::exchange(last->second, -1);
+        const bool shared = std::ranges::any_of(users_, [&](const auto& other) { return other.second == old; });
+        if (old >= 0 && !shared && descriptor_ >= 0) inotify_rm_watch(descriptor_, old);
+    }
+    auto& watch = users_[user];
+    watch = -1;
     // A link on the way would let the folder be swapped for another without a sign.
     std::error_code error;
     const auto absolute = std::filesystem::absolute(folder, error).lexically_normal();
     if (error || std::filesystem::canonical(absolute, error) != absolute || error) return;
-
-    descriptor_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    constexpr uint32_t kEvents = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO |
-                                 IN_CREATE | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
-    if (descriptor_ >= 0 && inotify_add_watch(descriptor_, absolute.c_str(), kEvents) < 0) stop();
+    if (descriptor_ < 0 && !forked_) descriptor_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (descriptor_ >= 0) watch = inotify_add_watch(descriptor_, absolute.c_str(), kWatchedEvents);
 }
 
-uint64_t FolderWatch::changes() {
+std::optional<uint64_t> FolderWatch::changes(const void* user) {
     auto& together = tTogether;
-    if (together.depth > 0) {
-        for (const auto& [watch, changes] : together.seen) {
-            if (watch == this) return changes;
-        }
+    const std::lock_guard lock(mutex_);
+    leaveParentsWatch();
+    if (together.depth == 0 || !together.seen) {
+        look();
+        if (together.depth > 0) together.seen = changes_;
     }
-    const auto changes = look();
-    if (together.depth > 0) together.seen.emplace_back(this, changes);
-    return changes;
+    const auto watch = users_.find(user);
+    if (watch == users_.end() || watch->second < 0) return std::nullopt;
+    return together.depth > 0 ? *together.seen : changes_;
 }
 
-uint64_t FolderWatch::look() {
-    // A forked child would take its parent's events away from it.
-    if (descriptor_ < 0 || forkGeneration_ != process::forkGeneration()) {
-        stop();
-        return changes_;
-    }
+// A forked child would take its parent's events away from it: it stamps every file instead.
+void FolderWatch::leaveParentsWatch() {
+    if (forkGeneration_ == process::forkGeneration()) return;
+    forkGeneration_ = process::forkGeneration();
+    forked_ = true;
+    if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = -1;
+    for (auto& [user, watch] : users_) watch = -1;
+    ++changes_;
+}
+
+void FolderWatch::look() {
+    if (descriptor_ < 0) return;
     alignas(inotify_event) char buffer[4096];
     ssize_t count;
     while ((count = ::read(descriptor_, buffer, sizeof buffer)) > 0) {
         ++changes_;
         for (ssize_t at = 0; at < count;) {
             const auto& event = *reinterpret_cast<const inotify_event*>(buffer + at);
+            // The folder went, or its watch did: its users stamp every file from now on.
             if (event.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) {
-                stop();
-                return changes_;
+                for (auto& [user, watch] : users_) {
+                    if (watch == event.wd) watch = -1;
+                }
             }
             at += static_cast<ssize_t>(sizeof(inotify_event) + event.len);
         }
     }
-    if (count < 0 && errno != EAGAIN) errno == EINTR ? void(++changes_) : stop();
-    return changes_;
+    if (count < 0 && errno != EAGAIN) {
+        ++changes_;
+        if (errno != EINTR) {
+            ::close(descriptor_);
+            descriptor_ = -1;
+            for (auto& [user, watch] : users_) watch = -1;
+        }
+    }
 }
 
 std::optional<std::string> readStored(const std::filesystem::path& path, Links links, size_t maxBytes) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,24 +29,27 @@ std::optional<Stamp> stampOf(const std::filesystem::path& path);
 /// file with no other name (a link's target or another name of the file may change out of its sight).
 bool isWatchableIn(const std::filesystem::path& path);
 
-/// Tells whether anything in one folder may have changed, for the price of one read instead of a
-/// look at every file. Not thread-safe. Creating, changing, replacing or removing a file in the
-/// folder counts, as the change is made; so does anything that ends the watch.
+/// Tells whether anything in the watched folders may have changed, for the price of one read instead
+/// of a look at every file. Creating, changing, replacing or removing a file in a folder counts, as
+/// the change is made; so does anything that ends a folder's watch. Thread-safe.
 class FolderWatch {
 public:
-    FolderWatch() = default;
+    /// One for the process, so that one look covers every folder.
+    static FolderWatch& shared();
+
+    FolderWatch();
     ~FolderWatch();
     FolderWatch(const FolderWatch&) = delete;
     FolderWatch& operator=(const FolderWatch&) = delete;
 
-    /// Watches `folder` from now on instead of the last one.
-    void follow(const std::filesystem::path& folder);
-    /// Goes up whenever something may have changed since the last call; at every call when the
-    /// folder cannot be watched.
-    uint64_t changes();
+    /// Watches `folder` for `user` from now on instead of the folder that it watched before.
+    void follow(const void* user, const std::filesystem::path& folder);
+    /// Goes up whenever something may have changed in any watched folder since the last call. Nothing
+    /// while `user`'s folder cannot be watched.
+    std::optional<uint64_t> changes(const void* user);
 
-    /// Within its life, on its thread, each watch looks for changes once: the files read meanwhile are
-    /// taken as they were then. For the several settings that one request reads.
+    /// Within its life, on its thread, the watch is looked at once: the files read meanwhile are taken
+    /// as they were then. For the several settings that one request reads.
     class ReadingTogether {
     public:
         ReadingTogether();
@@ -54,12 +59,16 @@ public:
     };
 
 private:
-    uint64_t look();
-    void stop();
+    void look();
+    void leaveParentsWatch();
 
+    std::mutex mutex_;
     int descriptor_ = -1;
+    /// Each user's watch descriptor; -1 while its folder is not watched.
+    std::map<const void*, int> users_;
     uint64_t changes_ = 0;
-    uint64_t forkGeneration_ = 0;
+    uint64_t forkGeneration_;
+    bool forked_ = false;
 };
 
 /// For the files that the SDK keeps or is given: only a regular file of at most `maxBytes` is read,

@@ -30,7 +30,6 @@ struct ParsedStore {
 
 struct Store {
     ParsedStore last;
-    files::FolderWatch watch;
     std::filesystem::path watchedFolder;
 };
 
@@ -43,16 +42,17 @@ Guarded<Store>& cache() {
 // folder changed, and parsed again only once it has changed.
 std::shared_ptr<const Json> storedItems() {
     const auto folder = foundation::Bundle::main().dataPath();
-    uint64_t changes = 0;
+    auto& watch = files::FolderWatch::shared();
+    std::optional<uint64_t> changes;
     if (auto known = cache().with([&](Store& store) -> std::shared_ptr<const Json> {
             if (store.watchedFolder.native() != folder.native()) {
-                store.watch.follow(folder);
+                watch.follow(&store, folder);
                 store.watchedFolder = folder;
             }
-            changes = store.watch.changes();
+            changes = watch.changes(&store);
             const auto& last = store.last;
             const bool same = last.items && last.folder.native() == folder.native();
-            return same && last.unchangedSince == changes ? last.items : nullptr;
+            return same && changes && last.unchangedSince == changes ? last.items : nullptr;
         })) {
         return known;
     }
@@ -62,7 +62,7 @@ std::shared_ptr<const Json> storedItems() {
     if (auto known = cache().with([&](Store& store) {
             auto& last = store.last;
             const bool same = stamp && last.stamp == stamp && last.folder.native() == folder.native();
-            if (same && watchable) last.unchangedSince = changes;
+            if (same && watchable && changes) last.unchangedSince = changes;
             return same ? last.items : nullptr;
         })) {
         return known;
@@ -70,7 +70,7 @@ std::shared_ptr<const Json> storedItems() {
     auto items = std::make_shared<const Json>(foundation::readDictionaryFile(path));
     // Read after the stamp and the count: a change in between makes the next read look again.
     cache().with([&](Store& store) {
-        store.last = {folder, stamp, items, watchable ? std::optional(changes) : std::nullopt};
+        store.last = {folder, stamp, items, watchable ? changes : std::nullopt};
     });
     return items;
 }

@@ -24,7 +24,13 @@ os::Json commonFields(const KXJSuperRoleModel& role, const std::string& gameID, 
     return fields;
 }
 
-std::string md5(const std::string& text) {
+// The signed text in one piece, without the copies of a chain of additions.
+std::string md5(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    size_t length = 0;
+    for (const auto part : parts) length += part.size();
+    text.reserve(length);
+    for (const auto part : parts) text.append(part);
     return KXMVDataFormat::KXMVMD5WithNSString(text);
 }
 
@@ -39,9 +45,8 @@ os::Json KXPropsRequest::signedForm(const KXJSuperRoleModel& role, std::string_v
     fields["menu_id"] = menuID;
     fields["good_id"] = goodID;
     fields["remarks"] = remarks;
-    fields["sign"] = md5(std::string(menuID) + std::string(goodID) + role.platform_id + role.super_user_id +
-                         role.superrole_id + role.role_id + role.service_id + gameID + std::string(remarks) +
-                         random + settings::propsSignKey());
+    fields["sign"] = md5({menuID, goodID, role.platform_id, role.super_user_id, role.superrole_id, role.role_id,
+                          role.service_id, gameID, remarks, random, settings::propsSignKey()});
     return fields;
 }
 
@@ -51,8 +56,8 @@ os::Json KXPropsRequest::shortSignedForm(const KXJSuperRoleModel& role) {
     const auto random = KXMVDataFormat::KXMVMD5GetRandomStr();
     auto fields = commonFields(role, gameID, random);
     fields["remarks"] = "1";
-    fields["sign"] = md5(role.platform_id + role.super_user_id + role.superrole_id + role.role_id +
-                         role.service_id + gameID + "1" + random + settings::propsSignKey());
+    fields["sign"] = md5({role.platform_id, role.super_user_id, role.superrole_id, role.role_id, role.service_id,
+                          gameID, "1", random, settings::propsSignKey()});
     return fields;
 }
 

@@ -188,7 +188,7 @@ std::string KXMVJoyDataFormat::KXMVMD5WithNSString(std::string_view text) {
 }
 
 std::string KXMVJoyDataFormat::getCurrentDeviceModel() {
-    const auto machine = os::device::attributes().machine;
+    const auto machine = os::device::machine();
     const auto model = std::ranges::find(kDeviceModels, machine, &DeviceModel::machine);
     return model == std::end(kDeviceModels) ? machine : std::string(model->name);
 }
