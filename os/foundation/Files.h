@@ -37,7 +37,6 @@ public:
     /// One for the process, so that one look covers every folder.
     static FolderWatch& shared();
 
-    FolderWatch();
     ~FolderWatch();
     FolderWatch(const FolderWatch&) = delete;
     FolderWatch& operator=(const FolderWatch&) = delete;
@@ -59,6 +58,7 @@ public:
     };
 
 private:
+    FolderWatch();
     void look();
     void leaveParentsWatch();
 
