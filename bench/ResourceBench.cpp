@@ -19,7 +19,7 @@ using namespace os::ui;
 using os::Json;
 
 /// The sandbox's menu data, as the window hands it to its page.
-kx::KXMallPageCell::MDict menuData(const char* menu) {
+kx::KXPropsPageCell::MDict menuData(const char* menu) {
     auto client = std::make_shared<kx::KXMVPropsGiftsViewModel>();
     client->loadMenuDataWithDic({{"game_id", "1001"},
                                  {"server_id", "1"},

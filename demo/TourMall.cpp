@@ -104,7 +104,7 @@ void Tour::tapTab(const std::string& caption) {
 void Tour::claimTheDailyGift() {
     const auto page = mall()->pageHost().page();
     const auto& button = page->dayGiftImage();
-    if (!driver::showsImage(*button, kx::KXMallPageCell::kDayGiftUnclaimed) ||
+    if (!driver::showsImage(*button, kx::KXPropsPageCell::kDayGiftUnclaimed) ||
         !button->isUserInteractionEnabled()) {
         std::printf("  (this page has no daily gift to claim)\n");
         return;
@@ -114,7 +114,7 @@ void Tour::claimTheDailyGift() {
     if (!gift) throw std::runtime_error("the daily gift's rewards did not show");
     picture("mall-daily-gift");
     tap(gift->sureBtn(), "the rewards' button");
-    if (driver::showsImage(*mall()->pageHost().page()->dayGiftImage(), kx::KXMallPageCell::kDayGiftUnclaimed))
+    if (driver::showsImage(*mall()->pageHost().page()->dayGiftImage(), kx::KXPropsPageCell::kDayGiftUnclaimed))
         throw std::runtime_error("the daily gift still shows as unclaimed");
 }
 
@@ -126,7 +126,7 @@ void Tour::buyInTheMall() {
             [](const os::ui::View& view) { return view.displayedText().ends_with("元激活"); }, page);
     };
     const auto cabinets =
-        kx::KXMallPageCell::pageModel<kx::KXResourcesPropsModel>(mall()->viewModel()->mDict(), "11");
+        kx::KXPropsPageCell::pageModel<kx::KXResourcesPropsModel>(mall()->viewModel()->mDict(), "11");
     for (const auto& row : cabinets.menu_info.list) {
         if (forSale()) break;
         tap(driver::findText(row.title, page), "the cabinet " + row.title);

@@ -17,7 +17,7 @@ using os::ui::make;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using MDict = KXMallPageCell::MDict;
+using MDict = KXPropsPageCell::MDict;
 
 /// The page models that a menu-data answer with these menus would leave.
 MDict pageModels(const Json& menus) {
@@ -37,7 +37,7 @@ public:
 
     void binDataWithEvent(const std::string& event, const MDict& data) override {
         calls.push_back("binDataWithEvent " + event);
-        model = KXMallPageCell::pageHeader(data, event);
+        model = KXPropsPageCell::pageHeader(data, event);
         if (event == "15")
             this->showDayGiftClaimed();
         else
@@ -55,20 +55,20 @@ protected:
 using LanPage = NotingPage<KXPropsRightBaseCell>;
 using PorPage = NotingPage<KXPorContentMallCell>;
 
-const KXMallPageHost::PageTable kLanPages{
-    KXMallPageHost::page<KXPropsRightBaseCell>(),
-    {{11, KXMallPageHost::page<LanPage>()}, {15, KXMallPageHost::page<LanPage>()}}};
-const KXMallPageHost::PageTable kPorPages{
-    KXMallPageHost::page<KXPorContentMallCell>(),
-    {{11, KXMallPageHost::page<PorPage>()}, {15, KXMallPageHost::page<PorPage>()}}};
+const KXPropsPageHost::PageTable kLanPages{
+    KXPropsPageHost::page<KXPropsRightBaseCell>(),
+    {{11, KXPropsPageHost::page<LanPage>()}, {15, KXPropsPageHost::page<LanPage>()}}};
+const KXPropsPageHost::PageTable kPorPages{
+    KXPropsPageHost::page<KXPorContentMallCell>(),
+    {{11, KXPropsPageHost::page<PorPage>()}, {15, KXPropsPageHost::page<PorPage>()}}};
 
-class LanHost : public KXMallPageHost {
+class LanHost : public KXPropsPageHost {
 public:
-    LanHost() : KXMallPageHost(kLanPages, kit::Canvas::landscape, 375) {}
+    LanHost() : KXPropsPageHost(kLanPages, kit::Canvas::landscape, 375) {}
 };
-class PorHost : public KXMallPageHost {
+class PorHost : public KXPropsPageHost {
 public:
-    PorHost() : KXMallPageHost(kPorPages, kit::Canvas::portrait, 440) {}
+    PorHost() : KXPropsPageHost(kPorPages, kit::Canvas::portrait, 440) {}
 };
 
 class MallPages : public PropsClientTest {
@@ -101,7 +101,7 @@ public:
 
 TEST_F(MallPages, EveryNumberOutsideThePagesShowsTheEmptyBasePage) {
     for (const auto& [host, base] :
-         {std::pair<std::shared_ptr<KXMallPageHost>, std::string>{make<KXPropsMallRightBaseController>(),
+         {std::pair<std::shared_ptr<KXPropsPageHost>, std::string>{make<KXPropsMallRightBaseController>(),
                                                                   typeid(KXPropsRightBaseCell).name()},
           {make<KXPorMallContentController>(), typeid(KXPorContentMallCell).name()}}) {
         for (const char* menu : {"9", "16", "0", "", "abc"}) {
@@ -169,7 +169,7 @@ TEST_P(DailyGiftLooks, ComeATurnAfterTheBindFromTheModelAndPage15IsAlwaysClaimed
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
         os::ui::Screen::main().setSize(landscape ? kLandscapeScreen : kPortraitScreen);
         const Json models = {{look.menu, {{"menu_id", look.menu}, {"day_gift_get", look.dayGiftGet}}}};
-        std::shared_ptr<KXMallPageCell> page;
+        std::shared_ptr<KXPropsPageCell> page;
         if (landscape) {
             const auto host = showHost<LanHost>();
             host->bindViewWithEvent(look.menu, pageModels(models));

@@ -20,8 +20,8 @@ void TurnTablePages::useLayout(bool landscape) {
 
 void TurnTablePages::open(const std::string& menu) {
     menu_ = menu;
-    host = landscape_ ? std::shared_ptr<KXMallPageHost>(make<KXPropsMallRightBaseController>())
-                      : std::shared_ptr<KXMallPageHost>(make<KXPorMallContentController>());
+    host = landscape_ ? std::shared_ptr<KXPropsPageHost>(make<KXPropsMallRightBaseController>())
+                      : std::shared_ptr<KXPropsPageHost>(make<KXPorMallContentController>());
     host->setUserInfo(player());
     host->setEventHandlerBlock([this](KXSubviewEventType type, const Json& object) {
         events.push_back(std::to_string(static_cast<int>(type)) + " " +

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/PopView/KXTurnTableGiftView.h"
-#include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMallPageHost.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXPropsPageHost.h"
 #include "KXJOYSDK/MVLibs/Landscape/PropsMall/TurnTable/KXTurnTablePage.h"
 #include "tests/KXJOYSDK/TurnTable/TurnTableTest.h"
 
@@ -29,7 +29,7 @@ public:
     /// The window's reload.
     void reload();
 
-    std::shared_ptr<KXMallPageCell> page() const { return host->page(); }
+    std::shared_ptr<KXPropsPageCell> page() const { return host->page(); }
     KXTurnTableWheelPage& wheel() const;
 
     static std::vector<Draw> draws(const std::string& menu);
@@ -56,7 +56,7 @@ public:
     void closeResult();
 
     std::string menu_;
-    std::shared_ptr<KXMallPageHost> host;
+    std::shared_ptr<KXPropsPageHost> host;
     std::shared_ptr<KXMVPropsGiftsViewModel> client = std::make_shared<KXMVPropsGiftsViewModel>();
     bool landscape_ = true;
     bool resultWasUpAtEvent = false;

@@ -22,7 +22,7 @@ protected:
     void open(bool landscape = true, int64_t menu = 0);
     /// The window on screen, or null.
     static std::shared_ptr<KXMallWindow> mall();
-    std::shared_ptr<KXMallPageCell> page() { return mall()->pageHost().page(); }
+    std::shared_ptr<KXPropsPageCell> page() { return mall()->pageHost().page(); }
     /// The menu number of the page on show.
     std::string shownMenu() const;
     /// Taps the menu tab with that caption.

@@ -46,7 +46,7 @@ std::shared_ptr<KXMallMenu> KXMVPropsMallView::makeMenu() {
     return make<KXMVPropsMenuController>();
 }
 
-std::shared_ptr<KXMallPageHost> KXMVPropsMallView::makeHost() {
+std::shared_ptr<KXPropsPageHost> KXMVPropsMallView::makeHost() {
     return make<KXPropsMallRightBaseController>();
 }
 

@@ -83,7 +83,7 @@ KXMallMenu& KXMallWindow::propsMenuVC() {
     return *propsMenuVC_;
 }
 
-KXMallPageHost& KXMallWindow::pageHost() {
+KXPropsPageHost& KXMallWindow::pageHost() {
     if (!pageHost_) {
         pageHost_ = makeHost();
         pageHost_->setEventHandlerBlock(weakAction(this, &KXMallWindow::handleSubviewEvenType));

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMallMenu.h"
-#include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMallPageHost.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXPropsPageHost.h"
 #include "KXJOYSDK/MVLibs/Main/Kit/KXPropsTwinView.h"
 #include "os/foundation/NotificationCenter.h"
 #include "os/ui/Button.h"
@@ -26,7 +26,7 @@ namespace kx {
 /// `setCloseBlock`, `showWithIndex`; `dissmiss` takes it away from outside.
 class KXMallWindow : public KXPropsTwinView {
 public:
-    using MDict = KXMallPageHost::MDict;
+    using MDict = KXPropsPageHost::MDict;
     using Block = std::function<void()>;
 
     void setMenuHallInfo(std::vector<KXMVMenuItem> menuHallInfo) { menuHallInfo_ = std::move(menuHallInfo); }
@@ -50,7 +50,7 @@ public:
     /// Made on first use, with the selection callback.
     KXMallMenu& propsMenuVC();
     /// Made on first use, with the event callback.
-    KXMallPageHost& pageHost();
+    KXPropsPageHost& pageHost();
 
 protected:
     void didCreate() override;
@@ -58,7 +58,7 @@ protected:
     /// The window's panel on a screen of `screen` points.
     virtual os::Rect panelFrame(os::Size screen) const = 0;
     virtual std::shared_ptr<KXMallMenu> makeMenu() = 0;
-    virtual std::shared_ptr<KXMallPageHost> makeHost() = 0;
+    virtual std::shared_ptr<KXPropsPageHost> makeHost() = 0;
     /// The layout's own look of a page: background, title art, tip.
     virtual void bindLook(const std::string& menu, const MDict& data) = 0;
     virtual void placeVersion(os::ui::Label& label) const = 0;
@@ -84,7 +84,7 @@ private:
     std::shared_ptr<os::ui::Button> coverView_;
     std::shared_ptr<KXMVPropsGiftsViewModel> viewModel_;
     std::shared_ptr<KXMallMenu> propsMenuVC_;
-    std::shared_ptr<KXMallPageHost> pageHost_;
+    std::shared_ptr<KXPropsPageHost> pageHost_;
     std::optional<KXMVMenuItem> currentItem_;
     int64_t index_ = 0;
     std::optional<KXMVMenuItem> lastMenu_;

@@ -18,28 +18,28 @@
 namespace kx {
 namespace {
 
-// One row per page, `{11, KXMallPageHost::page<KXResourceCabinetCell>()},`; a number without one shows
+// One row per page, `{11, KXPropsPageHost::page<KXResourceCabinetCell>()},`; a number without one shows
 // the empty base page.
-const KXMallPageHost::PageTable kPages{KXMallPageHost::page<KXPropsRightBaseCell>(),
+const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXPropsRightBaseCell>(),
                                        {
                                            // 11
-                                           {11, KXMallPageHost::page<KXResourceCabinetCell>()},
+                                           {11, KXPropsPageHost::page<KXResourceCabinetCell>()},
                                            // 12
-                                           {12, KXMallPageHost::page<KXWelfareTurnTableCell>()},
+                                           {12, KXPropsPageHost::page<KXWelfareTurnTableCell>()},
 
                                            // 13
-                                           {13, KXMallPageHost::page<KXSuperTurnTableCell>()},
+                                           {13, KXPropsPageHost::page<KXSuperTurnTableCell>()},
 
                                            // 14
-                                           {14, KXMallPageHost::page<KXSponsorVIPPropsCell>()},
+                                           {14, KXPropsPageHost::page<KXSponsorVIPPropsCell>()},
                                            // 15
-                                           {15, KXMallPageHost::page<KXBugTurnTableCell>()},
+                                           {15, KXPropsPageHost::page<KXBugTurnTableCell>()},
 
                                        }};
 
 }  // namespace
 
 KXPropsMallRightBaseController::KXPropsMallRightBaseController()
-    : KXMallPageHost(kPages, kit::Canvas::landscape, 375) {}
+    : KXPropsPageHost(kPages, kit::Canvas::landscape, 375) {}
 
 }  // namespace kx

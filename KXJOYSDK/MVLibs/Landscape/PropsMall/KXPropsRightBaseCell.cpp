@@ -14,27 +14,28 @@ const kit::Layout<Part> kLayout(kit::Canvas::landscape,
                                  {Part::dayGiftClaimed, {{440, 305, 68, 55}}},
                                  {Part::topTip,
                                   {{15, 48, 150, 25},
-                                   {.fontName = KXMallPageCell::kFont,
+                                   {.fontName = KXPropsPageCell::kFont,
                                     .fontSize = 8,
                                     .textColor = Color::rgb(218, 214, 211),
                                     .alignment = TextAlignment::Left,
                                     .lines = 0}}},
                                  {Part::content, {{10, 85, 445, 245}}},
-                                 {Part::noset, {{120, 180, 480, 46}, KXMallPageCell::kNosetStyle}}});
+                                 {Part::noset, {{120, 180, 480, 46}, KXPropsPageCell::kNosetStyle}}});
 
 }  // namespace
 
 void KXPropsRightBaseCell::didCreate() {
-    KXMallPageCell::didCreate();
+    KXPropsPageCell::didCreate();
     auto& content = *contentView();
-    addDayGiftImage(content);
+    addDayGiftImage(content, kLayout[Part::dayGiftUnclaimed]);
     topTipLabel_ = kit::label(content, kLayout[Part::topTip]);
     cellContentImage_ = kit::image(content, kLayout[Part::content]);
     addNosetLabel(content, kLayout[Part::noset]);
 }
 
-kit::Placed KXPropsRightBaseCell::dayGiftPlace(bool claimed) const {
-    return kLayout[claimed ? Part::dayGiftClaimed : Part::dayGiftUnclaimed];
+KXPropsPageCell::DayGiftLook KXPropsRightBaseCell::dayGiftLook(bool claimed) const {
+    if (claimed) return {kLayout[Part::dayGiftClaimed], kit::bundlePath(kit::ImageFolder::mall, kDayGiftClaimed), true};
+    return {kLayout[Part::dayGiftUnclaimed], kit::bundlePath(kit::ImageFolder::mall, kDayGiftUnclaimed)};
 }
 
 }  // namespace kx

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMallPageCell.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXPropsPageCell.h"
 #include "os/ui/ImageView.h"
 
 namespace kx {
 
-/// The portrait mall page: the base of every portrait page cell (interface in KXMallPageCell.h), and
+/// The portrait mall page: the base of every portrait page cell (interface in KXPropsPageCell.h), and
 /// by itself the empty page of a menu number outside 11 to 15. Its views: the bottom tip's frame
 /// (`bottomBg`) with its label (`bottomTips`, which pages set as their layout says), the daily-gift
 /// button and the hidden placeholder, on the 375 x 667 canvas. The window shows `rule_1` above the
 /// page itself.
-class KXPorContentMallCell : public KXMallPageCell {
+class KXPorContentMallCell : public KXPropsPageCell {
 public:
-    using KXMallPageCell::KXMallPageCell;
+    using KXPropsPageCell::KXPropsPageCell;
 
     kit::Canvas canvas() const override { return kit::Canvas::portrait; }
 
@@ -21,7 +21,7 @@ public:
 
 protected:
     void didCreate() override;
-    kit::Placed dayGiftPlace(bool claimed) const override;
+    DayGiftLook dayGiftLook(bool claimed) const override;
 
 private:
     std::shared_ptr<os::ui::ImageView> bottomBg_;

@@ -18,28 +18,28 @@
 namespace kx {
 namespace {
 
-// One row per page, `{11, KXMallPageHost::page<KXPorResourceCabinetCell>()},`; a number without one shows
+// One row per page, `{11, KXPropsPageHost::page<KXPorResourceCabinetCell>()},`; a number without one shows
 // the empty base page.
-const KXMallPageHost::PageTable kPages{KXMallPageHost::page<KXPorContentMallCell>(),
+const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXPorContentMallCell>(),
                                        {
                                            // 11
-                                           {11, KXMallPageHost::page<KXPorResourceCabinetCell>()},
+                                           {11, KXPropsPageHost::page<KXPorResourceCabinetCell>()},
                                            // 12
-                                           {12, KXMallPageHost::page<KXPorWelfareTurnTableCell>()},
+                                           {12, KXPropsPageHost::page<KXPorWelfareTurnTableCell>()},
 
                                            // 13
-                                           {13, KXMallPageHost::page<KXPorSuperTurnTableCell>()},
+                                           {13, KXPropsPageHost::page<KXPorSuperTurnTableCell>()},
 
                                            // 14
-                                           {14, KXMallPageHost::page<KXPorSponsorVIPPropsCell>()},
+                                           {14, KXPropsPageHost::page<KXPorSponsorVIPPropsCell>()},
                                            // 15
-                                           {15, KXMallPageHost::page<KXPorBugTurnTableCell>()},
+                                           {15, KXPropsPageHost::page<KXPorBugTurnTableCell>()},
 
                                        }};
 
 }  // namespace
 
 KXPorMallContentController::KXPorMallContentController()
-    : KXMallPageHost(kPages, kit::Canvas::portrait, 440) {}
+    : KXPropsPageHost(kPages, kit::Canvas::portrait, 440) {}
 
 }  // namespace kx

@@ -58,7 +58,7 @@ std::shared_ptr<KXMallMenu> KXPorPropsMallView::makeMenu() {
     return KXPorMallMenuView::withStrip();
 }
 
-std::shared_ptr<KXMallPageHost> KXPorPropsMallView::makeHost() {
+std::shared_ptr<KXPropsPageHost> KXPorPropsMallView::makeHost() {
     return make<KXPorMallContentController>();
 }
 
@@ -69,7 +69,7 @@ void KXPorPropsMallView::bindLook(const std::string& menu, const MDict& data) {
         return;
     }
     topTipLabel_->setAttributedText(
-        KXMVDataFormat::attContentText(KXMallPageCell::pageHeader(data, menu).rule_1));
+        KXMVDataFormat::attContentText(KXPropsPageCell::pageHeader(data, menu).rule_1));
     titleBg_->setImage(kit::bundleImage(imageFolder(), number == 14   ? "por_tqtitlebg"
                                                        : number == 15 ? "por_bugtitlebg"
                                                                       : "por_shoptitlebg"));

@@ -22,7 +22,7 @@ protected:
     void didCreate() override;
     os::Rect panelFrame(os::Size screen) const override;
     std::shared_ptr<KXMallMenu> makeMenu() override;
-    std::shared_ptr<KXMallPageHost> makeHost() override;
+    std::shared_ptr<KXPropsPageHost> makeHost() override;
     void bindLook(const std::string& menu, const MDict& data) override;
     void placeVersion(os::ui::Label& label) const override;
 

@@ -38,9 +38,9 @@ void KXResourceCabinet<Base>::buildControls(View& parent, kit::ImageFolder folde
 }
 
 template <class Base>
-void KXResourceCabinet<Base>::bindCabinet(const std::string& event, const KXMallPageCell::MDict& data) {
+void KXResourceCabinet<Base>::bindCabinet(const std::string& event, const KXPropsPageCell::MDict& data) {
     if (event != resource::kCabinetMenu) return;
-    model_ = KXMallPageCell::pageModel<KXResourcesPropsModel>(data, event);
+    model_ = KXPropsPageCell::pageModel<KXResourcesPropsModel>(data, event);
     this->bindDayGift(model_);
     const auto& rows = model_.menu_info.list;
     const bool shows = !rows.empty() && rows.size() <= kTabs;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMallPageCell.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXPropsPageCell.h"
 #include "KXJOYSDK/MVLibs/Landscape/PropsMall/Resource/KXResourceBtn.h"
 #include "KXJOYSDK/MVLibs/Landscape/PropsMall/Resource/KXResourceParts.h"
 #include "os/ui/ImageView.h"
@@ -41,7 +41,7 @@ protected:
     /// Makes the buttons and the countdown in `parent`; sizes in design units.
     void buildControls(os::ui::View& parent, kit::ImageFolder folder, double titleSize, double countSize);
 
-    void bindCabinet(const std::string& event, const KXMallPageCell::MDict& data);
+    void bindCabinet(const std::string& event, const KXPropsPageCell::MDict& data);
 
     /// Shows or hides the panel (and what else stands for it) when the binding has rows for it or not.
     virtual void showPanel(bool shown) = 0;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMallPageCell.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXPropsPageCell.h"
 #include "KXJOYSDK/MVLibs/Main/Kit/KXKitBuilders.h"
 #include "os/dispatch/Queue.h"
 #include "os/ui/ProgressHUD.h"
@@ -12,7 +12,7 @@ namespace kx::resource {
 
 using namespace os::ui;
 
-void claimRow(KXMallPageCell& page, const std::string& menu, const RPList& row, std::string_view path) {
+void claimRow(KXPropsPageCell& page, const std::string& menu, const RPList& row, std::string_view path) {
     page.viewModel()->getpropInfiniteWithMenuID(menu, page.userInfo(), row, std::string(path),
                                                 [weakPage = weak(&page), menu](const os::Json&) {
                                                     os::dispatch::mainQueue().async([weakPage, menu] {

@@ -11,7 +11,7 @@
 #include "os/ui/ScrollView.h"
 
 namespace kx {
-class KXMallPageCell;
+class KXPropsPageCell;
 }
 
 /// Views that the cabinet's panel and the sponsor cards share.
@@ -19,7 +19,7 @@ namespace kx::resource {
 
 /// Claims the row's rewards on `path`. An accepted claim shows "领取成功" and asks the window to reload
 /// `menu`; a refused one shows what the request layer shows.
-void claimRow(KXMallPageCell& page, const std::string& menu, const RPList& row, std::string_view path);
+void claimRow(KXPropsPageCell& page, const std::string& menu, const RPList& row, std::string_view path);
 
 /// The looks that the panel and the cards share.
 inline constexpr char kFont[] = "FZCuYuan-M03S";

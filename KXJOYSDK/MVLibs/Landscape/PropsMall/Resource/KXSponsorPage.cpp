@@ -8,9 +8,9 @@
 namespace kx {
 
 template <class Base>
-void KXSponsorPage<Base>::bindSponsor(const std::string& event, const KXMallPageCell::MDict& data,
+void KXSponsorPage<Base>::bindSponsor(const std::string& event, const KXPropsPageCell::MDict& data,
                                       std::size_t limit) {
-    model_ = KXMallPageCell::pageModel<KXResourcesPropsModel>(data, event);
+    model_ = KXPropsPageCell::pageModel<KXResourcesPropsModel>(data, event);
     this->bindDayGift(model_);
     // The list the answer names; a failed request or a refusal leaves the page as it is.
     this->viewModel()->findPrivilege4WithInfoModel(

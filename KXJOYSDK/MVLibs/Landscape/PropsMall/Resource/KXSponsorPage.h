@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMallPageCell.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXPropsPageCell.h"
 #include "KXJOYSDK/MVLibs/Main/Models/KXResourcesPropsModel.h"
 
 namespace kx {
@@ -21,7 +21,7 @@ protected:
     using Base::Base;
 
     /// Keeps the model, binds the daily gift and asks for the privilege list.
-    void bindSponsor(const std::string& event, const KXMallPageCell::MDict& data, std::size_t limit);
+    void bindSponsor(const std::string& event, const KXPropsPageCell::MDict& data, std::size_t limit);
     /// The items of the last privilege answer: bind them, or show the empty notice when there are none.
     virtual void showItems(std::vector<RPList> items) = 0;
     /// Gives a card its three actions, which hold the page weakly.

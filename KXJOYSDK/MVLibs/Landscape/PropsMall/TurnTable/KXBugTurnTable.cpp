@@ -36,7 +36,7 @@ constexpr kit::Style kListTitle{.fontName = "Helvetica",
                                 .fontSize = 12,
                                 .textColor = Color::rgb(236, 107, 68),
                                 .alignment = TextAlignment::Left};
-constexpr kit::Style kTopTip{.fontName = KXMallPageCell::kFont,
+constexpr kit::Style kTopTip{.fontName = KXPropsPageCell::kFont,
                              .fontSize = 8,
                              .textColor = Color::rgb(218, 214, 211),
                              .alignment = TextAlignment::Left,
@@ -48,7 +48,7 @@ constexpr kit::Style kSmall{.fontName = "Helvetica",
                             .lines = 0};
 constexpr kit::Style kMailTips{
     .fontName = "Helvetica", .fontSize = 9, .textColor = kBrown, .alignment = TextAlignment::Center};
-constexpr kit::Style kPortraitTips{.fontName = KXMallPageCell::kFont,
+constexpr kit::Style kPortraitTips{.fontName = KXPropsPageCell::kFont,
                                    .fontSize = 10,
                                    .textColor = Color::rgb(184, 93, 53),
                                    .alignment = TextAlignment::Left,
@@ -172,10 +172,10 @@ void KXBugTurnTable<Base>::setShown(bool shown) {
 }
 
 template <class Base>
-void KXBugTurnTable<Base>::binDataWithEvent(const std::string& event, const KXMallPageCell::MDict& data) {
+void KXBugTurnTable<Base>::binDataWithEvent(const std::string& event, const KXPropsPageCell::MDict& data) {
     this->showDayGiftClaimed();
     if (event != kMenu) return;
-    model_ = KXMallPageCell::pageModel<KXBugTurnTableModel>(data, kMenu);
+    model_ = KXPropsPageCell::pageModel<KXBugTurnTableModel>(data, kMenu);
     if constexpr (kLandscape<Base>) {
         this->topTipLabel()->setText(model_.rule_1);
         topTipRuleLabel_->setText(model_.rule_2);

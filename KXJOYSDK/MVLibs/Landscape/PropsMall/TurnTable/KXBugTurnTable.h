@@ -21,7 +21,7 @@ public:
     static constexpr char kTips[] = "每隔15秒系统将为您自动领取一次奖励\n请注意查收邮件";
     static constexpr char kMailTips[] = "邮件发送中...";
 
-    void binDataWithEvent(const std::string& event, const KXMallPageCell::MDict& data) override;
+    void binDataWithEvent(const std::string& event, const KXPropsPageCell::MDict& data) override;
 
     /// The draw button's action.
     void lotteryBtnClick();

@@ -146,7 +146,7 @@ protected:
 
 private:
     static constexpr kit::Style kButton{
-        .fontName = KXMallPageCell::kFont, .fontSize = 11, .textColor = os::ui::Color::rgb(143, 62, 13)};
+        .fontName = KXPropsPageCell::kFont, .fontSize = 11, .textColor = os::ui::Color::rgb(143, 62, 13)};
 
     std::shared_ptr<os::ui::Button> addDrawButton(os::ui::View& parent, kit::Placed place, const char* title,
                                                   void (KXLotteryPage::*action)()) {

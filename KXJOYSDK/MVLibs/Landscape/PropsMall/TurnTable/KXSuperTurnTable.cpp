@@ -34,7 +34,7 @@ enum class Part {
 };
 
 constexpr Color kBarText = Color::rgb(255, 253, 251);
-constexpr kit::Style kBarLabel{.fontName = KXMallPageCell::kFont,
+constexpr kit::Style kBarLabel{.fontName = KXPropsPageCell::kFont,
                                .fontSize = 10,
                                .textColor = kBarText,
                                .alignment = TextAlignment::Center};
@@ -140,16 +140,16 @@ void KXSuperTurnTable<Base>::bindProgress() {
         progressLabel_->setText(text);
     } else {
         progressLabel_->setAttributedText(
-            AttributedText(text, {.font = Font::named(KXMallPageCell::kFont, 12 * s),
+            AttributedText(text, {.font = Font::named(KXPropsPageCell::kFont, 12 * s),
                                   .color = kBarText,
                                   .stroke = TextStroke{Color::rgb(178, 110, 70), -2}}));
     }
 }
 
 template <class Base>
-void KXSuperTurnTable<Base>::binDataWithEvent(const std::string& event, const KXMallPageCell::MDict& data) {
+void KXSuperTurnTable<Base>::binDataWithEvent(const std::string& event, const KXPropsPageCell::MDict& data) {
     if (event != kMenu) return;
-    model_ = KXMallPageCell::pageModel<KXSuperTurnTableModel>(data, kMenu);
+    model_ = KXPropsPageCell::pageModel<KXSuperTurnTableModel>(data, kMenu);
     this->bindHeader(model_);
     const auto& info = model_.menu_info;
     // Without prizes the claim icon stays, with what it showed before.

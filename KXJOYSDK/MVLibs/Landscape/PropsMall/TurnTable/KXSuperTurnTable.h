@@ -15,7 +15,7 @@ public:
 
     static constexpr char kMenu[] = "13";
 
-    void binDataWithEvent(const std::string& event, const KXMallPageCell::MDict& data) override;
+    void binDataWithEvent(const std::string& event, const KXPropsPageCell::MDict& data) override;
     void dayGiftImageClick() override;
     /// Claims the extra prize; the server decides.
     void tapCenterGift();

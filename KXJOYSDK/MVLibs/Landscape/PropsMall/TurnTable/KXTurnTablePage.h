@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMallPageCell.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXPropsPageCell.h"
 #include "KXJOYSDK/MVLibs/Landscape/PropsMall/TurnTable/KXPieceTurnView.h"
 #include "KXJOYSDK/MVLibs/Landscape/PropsMall/TurnTable/KXTurnTableMarker.h"
 #include "KXJOYSDK/MVLibs/Landscape/PropsMall/TurnTable/KXTurnTableTips.h"

@@ -73,9 +73,9 @@ void KXWelfareTurnTable<Base>::didCreate() {
 }
 
 template <class Base>
-void KXWelfareTurnTable<Base>::binDataWithEvent(const std::string& event, const KXMallPageCell::MDict& data) {
+void KXWelfareTurnTable<Base>::binDataWithEvent(const std::string& event, const KXPropsPageCell::MDict& data) {
     if (event != kMenu) return;
-    model_ = KXMallPageCell::pageModel<KXTurnTablePropsModel>(data, kMenu);
+    model_ = KXPropsPageCell::pageModel<KXTurnTablePropsModel>(data, kMenu);
     this->bindHeader(model_);
     const auto& info = model_.menu_info;
     this->showLottery(!info.items.empty());

@@ -15,7 +15,7 @@ public:
 
     static constexpr char kMenu[] = "12";
 
-    void binDataWithEvent(const std::string& event, const KXMallPageCell::MDict& data) override;
+    void binDataWithEvent(const std::string& event, const KXPropsPageCell::MDict& data) override;
     void dayGiftImageClick() override { this->claimDayGift(model_); }
 
     const KXTurnTablePropsModel& model() const { return model_; }

@@ -1,4 +1,4 @@
-#include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMallPageCell.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXPropsPageCell.h"
 
 #include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/PopView/KXCommonGiftView.h"
 #include "os/dispatch/Queue.h"
@@ -8,13 +8,13 @@ namespace kx {
 
 using namespace os::ui;
 
-void KXMallPageCell::binDataWithEvent(const std::string& /*event*/, const MDict& /*data*/) {}
+void KXPropsPageCell::binDataWithEvent(const std::string& /*event*/, const MDict& /*data*/) {}
 
-void KXMallPageCell::sendEvent(KXSubviewEventType type, const os::Json& object) const {
+void KXPropsPageCell::sendEvent(KXSubviewEventType type, const os::Json& object) const {
     if (eventHandlerBlock_) eventHandlerBlock_(type, object);
 }
 
-KXPageHeader KXMallPageCell::pageHeader(const MDict& data, const std::string& menu) {
+KXPageHeader KXPropsPageCell::pageHeader(const MDict& data, const std::string& menu) {
     const auto found = data.find(menu);
     if (found == data.end()) return {};
     return std::visit(
@@ -27,22 +27,22 @@ KXPageHeader KXMallPageCell::pageHeader(const MDict& data, const std::string& me
         found->second);
 }
 
-const std::shared_ptr<KXMVPropsGiftsViewModel>& KXMallPageCell::viewModel() {
+const std::shared_ptr<KXMVPropsGiftsViewModel>& KXPropsPageCell::viewModel() {
     if (!viewModel_) viewModel_ = std::make_shared<KXMVPropsGiftsViewModel>();
     return viewModel_;
 }
 
-KXEventHandleViewModel& KXMallPageCell::handleModel() {
+KXEventHandleViewModel& KXPropsPageCell::handleModel() {
     if (!handleModel_) handleModel_ = std::make_unique<KXEventHandleViewModel>();
     return *handleModel_;
 }
 
-void KXMallPageCell::addDayGiftImage(View& parent) {
-    dayGiftImage_ = kit::button(parent, dayGiftPlace(false));
-    dayGiftImage_->addAction(weakAction(this, &KXMallPageCell::dayGiftImageClick));
+void KXPropsPageCell::addDayGiftImage(View& parent, const kit::Placed& place) {
+    dayGiftImage_ = kit::button(parent, place);
+    dayGiftImage_->addAction(weakAction(this, &KXPropsPageCell::dayGiftImageClick));
 }
 
-void KXMallPageCell::addNosetLabel(View& parent, const kit::Placed& place) {
+void KXPropsPageCell::addNosetLabel(View& parent, const kit::Placed& place) {
     nosetLabel_ = kit::label(parent, place);
     const double s = place.scale;
     auto text = AttributedText("");
@@ -55,20 +55,24 @@ void KXMallPageCell::addNosetLabel(View& parent, const kit::Placed& place) {
 
 // The daily-gift button
 
-void KXMallPageCell::showDayGiftUnclaimed() {
-    dayGiftImage_->setFrame(dayGiftPlace(false).frame);
-    dayGiftImage_->setBackgroundImageNamed(kit::bundlePath(kit::ImageFolder::mall, kDayGiftUnclaimed));
-    dayGiftImage_->setUserInteractionEnabled(true);
+void KXPropsPageCell::showDayGiftLook(bool claimed, std::optional<os::Rect> frame) {
+    const auto look = dayGiftLook(claimed);
+    dayGiftImage_->setFrame(frame ? frame->scaled(scale()) : look.place.frame);
+    dayGiftImage_->setBackgroundImageNamed(look.image);
+    dayGiftImage_->setUserInteractionEnabled(!claimed);
+    if (const auto parent = dayGiftImage_->superview(); parent && look.raised)
+        parent->bringSubviewToFront(dayGiftImage_);
 }
 
-void KXMallPageCell::showDayGiftClaimed(std::optional<os::Rect> frame) {
-    dayGiftImage_->setFrame(frame ? frame->scaled(scale()) : dayGiftPlace(true).frame);
-    dayGiftImage_->setBackgroundImageNamed(kit::bundlePath(kit::ImageFolder::mall, kDayGiftClaimed));
-    dayGiftImage_->setUserInteractionEnabled(false);
-    if (const auto parent = dayGiftImage_->superview()) parent->bringSubviewToFront(dayGiftImage_);
+void KXPropsPageCell::showDayGiftUnclaimed() {
+    showDayGiftLook(false);
 }
 
-void KXMallPageCell::bindDayGift(const KXPageHeader& model) {
+void KXPropsPageCell::showDayGiftClaimed(std::optional<os::Rect> frame) {
+    showDayGiftLook(true, frame);
+}
+
+void KXPropsPageCell::bindDayGift(const KXPageHeader& model) {
     os::dispatch::mainQueue().async(weakAction(this, [this, claimed = model.day_gift_get != 0] {
         if (claimed)
             showDayGiftClaimed();
@@ -77,22 +81,25 @@ void KXMallPageCell::bindDayGift(const KXPageHeader& model) {
     }));
 }
 
-void KXMallPageCell::claimDayGift(const KXPageHeader& model, std::optional<os::Rect> claimedFrame) {
+void KXPropsPageCell::claimDayGift(const KXPageHeader& model, std::optional<os::Rect> claimedFrame) {
+    auto ticket = dayGiftClaim_.begin();
+    if (!ticket) return;
     const auto menu = model.menu_id;
     viewModel()->dayGiftImageGetByMenuID(
         menu, userInfo_,
-        [page = weak(this), menu, claimedFrame](const std::vector<Items>& rows) {
+        [page = weak(this), menu, claimedFrame, ticket](const std::vector<Items>& rows) {
             os::dispatch::mainQueue().async([page, menu, claimedFrame, rows] {
                 const auto self = page.lock();
                 if (!self) return;
-                self->showDayGiftClaimed(claimedFrame);
+                // A page bound to another menu meanwhile keeps that menu's button.
+                if (self->eventID_.empty() || self->eventID_ == menu) self->showDayGiftClaimed(claimedFrame);
                 const auto gift = make<KXCommonGiftView>();
                 gift->binData(rows);
                 gift->show();
                 self->sendEvent(KXSubviewEventType::reload, menu);
             });
         },
-        nullptr);
+        [ticket](const auto&) {});
 }
 
 }  // namespace kx
