@@ -31,7 +31,7 @@ constexpr double kIndents[] = {0, 0, 1, 3, 5};
 }  // namespace
 
 void KXMVPropsMenuCell::didCreate() {
-    KXMallMenuTab::didCreate();
+    KXPropsMenuTab::didCreate();
     auto& content = *contentView();
     bgImage_ = kit::image(content, kLayout[Part::bgImage]);
     menuLabel_ = kit::label(content, kLayout[Part::menuLabel]);
@@ -51,7 +51,7 @@ void KXMVPropsMenuCell::bindDta(const KXMVMenuItem& item, os::ui::IndexPath inde
 }
 
 void KXMVPropsMenuCell::setSelected(bool selected) {
-    KXMallMenuTab::setSelected(selected);
+    KXPropsMenuTab::setSelected(selected);
     const auto& style = selected ? kSelected : kUnselected;
     bgImage_->setImage(
         kit::bundleImage(kit::ImageFolder::mall, selected ? "page_menu_selected" : "page_menu_unselected"));

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMallMenuTab.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXPropsMenuTab.h"
 #include "os/ui/TableView.h"
 
 namespace kx {
 
 /// A tab of the landscape mall menu: its art, its caption and its red dot. The tabs of the first rows
 /// are indented a little more with each row, the caption never.
-class KXMVPropsMenuCell : public KXMallMenuTab<os::ui::TableViewCell> {
+class KXMVPropsMenuCell : public KXPropsMenuTab<os::ui::TableViewCell> {
 public:
-    using KXMallMenuTab::KXMallMenuTab;
+    using KXPropsMenuTab::KXPropsMenuTab;
 
     void bindDta(const KXMVMenuItem& item, os::ui::IndexPath indexPath);
     void setSelected(bool selected) override;

@@ -42,7 +42,7 @@ os::Rect loweredCaption() {
 }  // namespace
 
 void KXPorMallMenuCell::didCreate() {
-    KXMallMenuTab::didCreate();
+    KXPropsMenuTab::didCreate();
     auto& content = *contentView();
     bgImage_ = kit::image(content, kLayout[Part::bgImage]);
     menuLabel_ = kit::label(content, kLayout[Part::menuLabel]);
@@ -57,7 +57,7 @@ void KXPorMallMenuCell::bindDta(const KXMVMenuItem& item, os::ui::IndexPath) {
 }
 
 void KXPorMallMenuCell::setSelected(bool selected) {
-    KXMallMenuTab::setSelected(selected);
+    KXPropsMenuTab::setSelected(selected);
     const auto& style = selected ? kSelected : kUnselected;
     bgImage_->setImage(kit::bundleImage(kit::ImageFolder::portrait,
                                         selected ? "pagemall_menu_selected" : "pagemall_menu_unselected"));

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMallMenuTab.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXPropsMenuTab.h"
 #include "os/ui/CollectionView.h"
 
 namespace kx {
 
 /// A tab of the portrait mall's menu strip. The unselected caption sits a little lower.
-class KXPorMallMenuCell : public KXMallMenuTab<os::ui::CollectionViewCell> {
+class KXPorMallMenuCell : public KXPropsMenuTab<os::ui::CollectionViewCell> {
 public:
-    using KXMallMenuTab::KXMallMenuTab;
+    using KXPropsMenuTab::KXPropsMenuTab;
 
     void bindDta(const KXMVMenuItem& item, os::ui::IndexPath indexPath);
     void setSelected(bool selected) override;

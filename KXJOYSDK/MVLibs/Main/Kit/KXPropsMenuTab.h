@@ -13,7 +13,7 @@ namespace kx {
 /// What both layouts' menu tabs share: the tab art, the caption, the red dot, and the menu's last
 /// red-dot list, which the menu hands over before each bind. `Cell` is the list's cell class.
 template <class Cell>
-class KXMallMenuTab : public Cell {
+class KXPropsMenuTab : public Cell {
 public:
     using Cell::Cell;
 
