@@ -7,7 +7,10 @@
 #include "KXJOYSDK/MVLibs/Main/Kit/KXKitImages.h"
 #include "KXJOYSDK/MVLibs/Main/Kit/KXSubviewEventType.h"
 #include "KXMVNimbSDK/MVLibs/Main/Logic/KXJSuperRoleModel.h"
+#include "os/ui/Button.h"
+#include "os/ui/Label.h"
 #include "os/ui/View.h"
+#include "os/ui/Window.h"
 
 namespace kx {
 
@@ -61,6 +64,18 @@ public:
     void cancelCountdowns() const;
 
 protected:
+    // For the centers' windows.
+
+    /// The panel at the canvas's aspect ratio, as large as the screen of `screen` points allows and
+    /// centred on it.
+    os::Rect letterboxFrame(os::Size screen) const;
+    /// The cover behind a window's panel: black at half alpha under a dark blur, over `bounds`.
+    static std::shared_ptr<os::ui::Button> makeCover(os::Rect bounds);
+    /// Adds the cover, then this panel in front, to the window's root view, or to the window.
+    void presentOver(os::ui::Window& window, const std::shared_ptr<os::ui::View>& cover);
+    /// "V2.4.3", white, in the canvas's version font; the window places it.
+    std::shared_ptr<os::ui::Label> makeVersionLabel() const;
+
     /// Sets every view of the page from `data`; the page is bound again on each reload.
     virtual void bind(const os::Json& /*data*/) {}
 

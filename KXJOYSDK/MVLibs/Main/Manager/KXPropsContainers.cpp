@@ -1,9 +1,11 @@
 #include "KXJOYSDK/MVLibs/Main/Manager/KXPropsContainers.h"
 
 #include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/PopView/KXMVNoSetPopView.h"
+#include "KXJOYSDK/MVLibs/Landscape/PropsGifts/Controller/KXMVPropsGiftsView.h"
 #include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMVPropsMallView.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXH5Entity.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXMVPopupEnterView.h"
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/Controller/KXMVPorPropsGiftsView.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsMall/KXPorPropsMallView.h"
 #include "os/ui/Application.h"
 #include "os/ui/ViewController.h"
@@ -23,6 +25,8 @@ KXPropsContainers::KXPropsContainers() {
         KXH5Entity::sharedInstance().openSuperMallWithUserInfo(std::move(role), std::move(index),
                                                                std::move(closed));
     };
+    plug<KXMVPropsGiftsView>("1", true);
+    plug<KXMVPorPropsGiftsView>("1", false);
     plug<KXMVPropsMallView>("2", true);
     plug<KXPorPropsMallView>("2", false);
 }

@@ -1,0 +1,46 @@
+#include "KXJOYSDK/MVLibs/Landscape/PropsGifts/Controller/KXMVRightBaseController.h"
+
+#include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXRightViewCell.h"
+
+// Each page's header goes below its number, and its row below the same number in the table, so that
+// pages added apart never touch.
+// 2
+// 3, 4, 5
+// 6
+// 7
+// 8
+// 9
+// 10
+// 18
+// 19
+// 20
+// 22
+// 23
+
+namespace kx {
+namespace {
+
+// One row per page, `{8, KXPropsPageHost::page<Cell>()},`; a number without one shows the empty base
+// page. Menu 9's questionnaire is the host's second argument.
+const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXRightViewCell>(),
+                                        {
+                                            // 2
+                                            // 3, 4, 5
+                                            // 6
+                                            // 7
+                                            // 8
+                                            // 9
+                                            // 10
+                                            // 18
+                                            // 19
+                                            // 20
+                                            // 22
+                                            // 23
+                                        }};
+
+}  // namespace
+
+KXMVRightBaseController::KXMVRightBaseController()
+    : KXGiftPageHost(kPages, KXPropsPageHost::page<KXRightViewCell>(), kit::Canvas::landscape, 367) {}
+
+}  // namespace kx
