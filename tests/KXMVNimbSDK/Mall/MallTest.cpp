@@ -10,31 +10,9 @@ namespace kx::test {
 
 namespace driver = os::ui::driver;
 
-class MallTest::Recorder : public KXPropsSDKDelegate {
-public:
-    explicit Recorder(MallTest& test) : test_(test) {}
-
-    void props_order(const std::string& order) override {
-        test_.orders.push_back({order, os::dispatch::isMainThread()});
-        static_cast<KXPropsSDKDelegate&>(MVLCoreEntity::sharedInstance()).props_order(order);
-    }
-
-private:
-    MallTest& test_;
-};
-
-MallTest::MallTest() : recorder_(std::make_shared<Recorder>(*this)) {
-    configure({{"oc_prop", "1"}});
-    isopenObserver_ = os::foundation::NotificationCenter::defaultCenter().addObserver(
-        KXPROPSOPENPROPSNotification,
-        [this](const auto& note) { isopen_.push_back(os::textOf(note.userInfo, "isopen")); });
-}
-
 void MallTest::open(bool landscape, int64_t menu) {
     os::ui::Screen::main().setSize(landscape ? kLandscapeScreen : kPortraitScreen);
-    reportRole();
-    props.setDelegate(recorder_);
-    takeIsopen();
+    reportRoleAndRecord();
     props.getShowMenuDatasWithType("2", menu);
     settle();
 }
@@ -52,10 +30,6 @@ void MallTest::tapTab(std::string_view caption) {
     const auto tab = driver::findText(caption, mall());
     ASSERT_NE(tab, nullptr) << caption;
     EXPECT_TRUE(driver::tap(tab)) << caption;
-}
-
-std::vector<std::string> MallTest::takeIsopen() {
-    return std::exchange(isopen_, {});
 }
 
 }  // namespace kx::test
