@@ -10,6 +10,7 @@
 #include "os/ui/Driver.h"
 #include "os/ui/Screen.h"
 #include "tests/KXJOYSDK/Logic/PropsClientTest.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/Screens.h"
 
 namespace kx::test {
@@ -335,6 +336,47 @@ INSTANTIATE_TEST_SUITE_P(
                             },
                             false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Pictures
+
+class GiftPagePictures;
+using PageScreen = PictureScreen<GiftPagePictures>;
+
+/// A page of the gift center on its own, with its corner button in each look.
+class GiftPagePictures : public GiftPages, public testing::WithParamInterface<std::tuple<PageScreen, os::Size>> {
+public:
+    static const std::vector<PageScreen>& screens() {
+        static const std::vector<PageScreen> all = {
+            {"gift-page-day-gift", [](GiftPagePictures& test) { test.show(0); }},
+            {"gift-page-day-gift-claimed", [](GiftPagePictures& test) { test.show(1); }},
+        };
+        return all;
+    }
+
+    void show(int64_t claimed) {
+        const Json models = {{"8", {{"menu_id", "8"}, {"day_gift_get", claimed}}}};
+        if (os::ui::Application::shared().isLandscape())
+            lanHost = showHost<LanHost>(), lanHost->bindViewWithEvent("8", pageModels(models));
+        else
+            porHost = showHost<PorHost>(), porHost->bindViewWithEvent("8", pageModels(models));
+    }
+
+    std::shared_ptr<LanHost> lanHost;
+    std::shared_ptr<PorHost> porHost;
+};
+
+TEST_P(GiftPagePictures, LookLikeTheirReferences) {
+    const auto& [screen, size] = GetParam();
+    os::ui::Screen::main().setSize(size);
+    screen.show(*this);
+    settle();
+    expectPicture(screen.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GiftPagePictures,
+                         testing::Combine(testing::ValuesIn(GiftPagePictures::screens()),
+                                          testing::ValuesIn(kPictureScreens)),
+                         PictureTestName());
 
 }  // namespace
 }  // namespace kx::test
