@@ -52,13 +52,18 @@ constexpr os::Rect kLockBounds{-2, 0, 10, 10};
 void KXMVMenuSubViewCell::didCreate() {
     TableViewCell::didCreate();
     auto& content = *contentView();
-    for (auto part : {Part::bgImage, Part::label}) {
-        auto place = kLayout[part];
-        place.frame.width = content.width();
-        if (part == Part::bgImage)
-            bgImage_ = kit::image(content, place);
-        else
-            label_ = kit::label(content, place);
+    bgImage_ = kit::image(content, kLayout[Part::bgImage]);
+    label_ = kit::label(content, kLayout[Part::label]);
+}
+
+void KXMVMenuSubViewCell::layoutSubviews() {
+    TableViewCell::layoutSubviews();
+    const double width = contentView()->width();
+    for (const auto& [view, part] : {std::pair<os::ui::View*, Part>{bgImage_.get(), Part::bgImage},
+                                     {label_.get(), Part::label}}) {
+        auto frame = kLayout[part].frame;
+        frame.width = width;
+        view->setFrame(frame);
     }
 }
 

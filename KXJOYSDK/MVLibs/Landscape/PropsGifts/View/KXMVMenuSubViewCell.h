@@ -24,6 +24,7 @@ public:
 
 protected:
     void didCreate() override;
+    void layoutSubviews() override;
 
 private:
     std::shared_ptr<os::ui::ImageView> bgImage_;
