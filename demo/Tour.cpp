@@ -6,6 +6,10 @@
 #include "KXMVNimbSDK/MVLibs/Main/PopView/KXMVInitNoticeView.h"
 #include "KXMVNimbSDK/MVLibs/Main/PopView/KXMVOpenServiceInfoView.h"
 #include "KXMVNimbSDK/MVLibs/Main/PopView/KXMVPayView.h"
+#include "common/Settings.h"
+#include "os/foundation/Bundle.h"
+#include "os/foundation/Files.h"
+#include "os/foundation/PropertyList.h"
 #include "os/ui/Button.h"
 #include "os/ui/Driver.h"
 #include "os/ui/ImageView.h"
@@ -34,6 +38,7 @@ void Tour::run() {
     if (server_) payThroughTheWebSheet();
     payOnTheTestPlatform();
     visitTheMall();
+    visitTheGiftCenter();
     shopInTheH5Shop();
     openTheMall();
     visitTheResourceCabinet();
@@ -117,6 +122,39 @@ void Tour::payOnTheTestPlatform() {
     tap("取消");
     expect("getPayCancelCallBack");
     sdk().setPlatform_id(platform);
+}
+
+void Tour::configure(const std::string& key, const os::Json& value) {
+    auto& bundle = os::foundation::Bundle::main();
+    auto settings = *bundle.propertyList(kx::settings::kFileName);
+    if (value.is_null())
+        settings.erase(key);
+    else
+        settings[key] = value;
+    if (!os::files::writeAtomically(bundle.path() / kx::settings::kFileName,
+                                    os::foundation::serializePropertyList(settings)))
+        throw std::runtime_error("cannot change the configuration plist");
+}
+
+os::Json Tour::setting(const std::string& key) {
+    return os::field(*os::foundation::Bundle::main().propertyList(kx::settings::kFileName), key);
+}
+
+void Tour::tapEntry(kx::KXPropsMenu& menu, const std::string& caption) {
+    auto& strip = menu.list();
+    const auto visible = [&] {
+        const auto tab = driver::findText(caption, shared(&strip));
+        return tab && strip.bounds().contains(strip.convertFrom(driver::centerOf(*tab), nullptr)) ? tab
+                                                                                                  : nullptr;
+    };
+    // A portrait strip shows a few tabs at a time: swipe towards the others.
+    for (int swipe = 0; !visible() && swipe < 4; ++swipe) {
+        const double across = strip.width() / 2;
+        const bool later = strip.contentOffset().x + strip.width() < strip.contentSize().width;
+        driver::dragBy(shared(&strip), {later ? -across : across, 0});
+        pause(0s);
+    }
+    tap(visible(), "the tab " + caption);
 }
 
 // Where a game would go on drawing frames and calling os::runloop::tick().

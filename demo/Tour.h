@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "KXJOYSDK/MVLibs/Main/Kit/KXPropsMenu.h"
 #include "demo/Game.h"
 #include "sandbox/Sandbox.h"
 
@@ -37,6 +38,17 @@ private:
     void buyInTheMall();
     void closeTheMall();
     void drawOnTheTurntables();
+    void visitTheGiftCenter();
+    void openTheGiftCenter();
+    void walkTheGiftCenter(const std::string& layout);
+    void closeTheGiftCenter();
+    /// Taps the menu entry with that caption, swiping a strip towards it first.
+    void tapEntry(kx::KXPropsMenu& menu, const std::string& caption);
+
+    /// Changes one key of the game's configuration plist, which the SDK reads at every opening; null
+    /// takes it away.
+    static void configure(const std::string& key, const os::Json& value);
+    static os::Json setting(const std::string& key);
 
     void pause(os::dispatch::Seconds duration);
     void picture(const std::string& name);

@@ -42,16 +42,6 @@ void awaitInThePage(const std::string& id, const std::string& text) {
         throw std::runtime_error("the shop's page did not show " + text);
 }
 
-/// Changes one key of the game's configuration plist, which the SDK reads at every opening.
-void configure(const std::string& key, const std::string& value) {
-    const auto& bundle = os::foundation::Bundle::main();
-    auto settings = *bundle.propertyList(kx::settings::kFileName);
-    settings[key] = value;
-    if (!os::files::writeAtomically(bundle.path() / kx::settings::kFileName,
-                                    os::foundation::serializePropertyList(settings)))
-        throw std::runtime_error("cannot write the configuration plist");
-}
-
 }  // namespace
 
 void Tour::shopInTheH5Shop() {

@@ -22,19 +22,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace driver = os::ui::driver;
 
-/// Changes one key of the game's configuration plist, which the SDK reads at every opening.
-void configure(const char* key, const os::Json& value) {
-    auto& bundle = os::foundation::Bundle::main();
-    auto settings = *bundle.propertyList(kx::settings::kFileName);
-    if (value.is_null())
-        settings.erase(key);
-    else
-        settings[key] = value;
-    if (!os::files::writeAtomically(bundle.path() / kx::settings::kFileName,
-                                    os::foundation::serializePropertyList(settings)))
-        throw std::runtime_error("cannot change the configuration plist");
-}
-
 std::shared_ptr<kx::KXMallWindow> mall() {
     return driver::find<kx::KXMallWindow>();
 }
@@ -43,8 +30,7 @@ std::shared_ptr<kx::KXMallWindow> mall() {
 
 void Tour::visitTheMall() {
     std::printf("Visit the props mall\n");
-    const os::Json before =
-        os::field(*os::foundation::Bundle::main().propertyList(kx::settings::kFileName), "oc_prop");
+    const auto before = setting("oc_prop");
     configure("oc_prop", "1");
 
     walkTheMall("landscape");
@@ -85,20 +71,7 @@ void Tour::walkTheMall(const std::string& layout) {
 }
 
 void Tour::tapTab(const std::string& caption) {
-    auto& strip = mall()->propsMenuVC().list();
-    const auto visible = [&] {
-        const auto tab = driver::findText(caption, mall());
-        return tab && strip.bounds().contains(strip.convertFrom(driver::centerOf(*tab), nullptr)) ? tab
-                                                                                                  : nullptr;
-    };
-    // The portrait strip shows three tabs at a time: swipe towards the others.
-    for (int swipe = 0; !visible() && swipe < 4; ++swipe) {
-        const double across = strip.width() / 2;
-        const bool later = strip.contentOffset().x + strip.width() < strip.contentSize().width;
-        driver::dragBy(shared(&strip), {later ? -across : across, 0});
-        pause(0s);
-    }
-    tap(visible(), "the tab " + caption);
+    tapEntry(mall()->propsMenuVC(), caption);
 }
 
 void Tour::claimTheDailyGift() {

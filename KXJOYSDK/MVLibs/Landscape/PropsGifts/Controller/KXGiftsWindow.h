@@ -10,6 +10,7 @@
 
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/Controller/KXGiftPageHost.h"
 #include "KXJOYSDK/MVLibs/Main/Kit/KXInFlight.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXPropsMenu.h"
 #include "KXJOYSDK/MVLibs/Main/Kit/KXPropsTwinView.h"
 #include "KXJOYSDK/MVLibs/Main/Logic/KXMVPropsGiftsViewModel.h"
 #include "KXJOYSDK/MVLibs/Main/Models/KXMVMenuInfo.h"
@@ -62,6 +63,8 @@ public:
     const std::shared_ptr<os::ui::Label>& sdkVersion();
     /// Made on first use, with the page callbacks.
     KXGiftPageHost& pageHost();
+    /// The layout's menu: the landscape column or the portrait strip.
+    virtual KXPropsMenu& propsMenu() = 0;
     const KXEventTable& events() const { return events_; }
 
 protected:

@@ -13,6 +13,7 @@ class KXMVPropsGiftsView : public KXTwin<KXGiftsWindow, KXLandscapeTwin> {
 public:
     /// Made on first use, with the selection callback.
     KXMVGiftsMenuController& propsMenuVC();
+    KXPropsMenu& propsMenu() override { return propsMenuVC(); }
     KXMVRightBaseController& rightDataVC() { return static_cast<KXMVRightBaseController&>(pageHost()); }
     /// The drop-down's background and the drop-down, made on first use.
     const std::shared_ptr<os::ui::ImageView>& bgImage();

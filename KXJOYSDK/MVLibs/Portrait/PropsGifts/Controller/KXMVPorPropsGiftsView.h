@@ -12,6 +12,7 @@ class KXMVPorPropsGiftsView : public KXTwin<KXGiftsWindow, KXPortraitTwin> {
 public:
     /// Made on first use, with the selection callback.
     KXPorGiftsMenuView& propsMenuView();
+    KXPropsMenu& propsMenu() override { return propsMenuView(); }
     KXPorContentViewController& dataVC() { return static_cast<KXPorContentViewController&>(pageHost()); }
     const std::shared_ptr<os::ui::Button>& closeButton() const { return closeButton_; }
 
