@@ -1,34 +1,18 @@
 #include <benchmark/benchmark.h>
 
 #include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMVPropsMallView.h"
+#include "bench/CenterFixture.h"
 #include "os/dispatch/RunLoop.h"
-#include "os/foundation/Bundle.h"
-#include "os/foundation/Log.h"
 #include "os/ui/Renderer.h"
-#include "os/ui/Screen.h"
 
 namespace {
 
 using namespace os::ui;
 
-/// The mall's five menus and the sandbox's page model of each, on a 667 x 375 screen with the bundle's
-/// pictures. No server answers: the pages are bound from here.
-struct MallFixture {
-    MallFixture() {
-        os::setLogSink([](std::string_view) {});
-        os::foundation::Bundle::main().setPath(KX_RESOURCE_DIR);
-        Screen::main().setSize({667, 375});
-        for (const auto& [id, name] : {std::pair{"11", "资源商城"},
-                                       {"15", "在线转盘"},
-                                       {"12", "福利转盘"},
-                                       {"13", "超级转盘"},
-                                       {"14", "赞助道具"}}) {
-            menus.push_back({.menu_id = id, .menu_name = name});
-            client.setEventDataModelWithID(id,
-                                           {{"menu_id", id}, {"rule_1", "每日可领"}, {"day_gift_get", 0}});
-        }
-        models = client.mDict();
-    }
+/// The mall's five menus.
+struct MallFixture : kx::bench::CenterFixture {
+    MallFixture()
+        : CenterFixture({{"11", "资源商城"}, {"15", "在线转盘"}, {"12", "福利转盘"}, {"13", "超级转盘"}, {"14", "赞助道具"}}) {}
 
     std::shared_ptr<kx::KXMVPropsMallView> open(const std::string& menu) const {
         auto window = make<kx::KXMVPropsMallView>();
@@ -37,10 +21,6 @@ struct MallFixture {
         window->pageHost().bindViewWithEvent(menu, models);
         return window;
     }
-
-    std::vector<kx::KXMVMenuItem> menus;
-    kx::KXMVPropsGiftsViewModel client;
-    kx::KXMVPropsGiftsViewModel::MDict models;
 };
 
 void OpenTheMallOnAPageBuildLayOutAndDraw(benchmark::State& state) {
