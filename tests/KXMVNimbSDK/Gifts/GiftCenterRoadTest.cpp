@@ -1,10 +1,13 @@
 #include <algorithm>
 
+#include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/PopView/KXMVMessageNoticeView.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXMVTool.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXMVCountdown.h"
 #include "os/dispatch/RunLoop.h"
 #include "os/net/HttpClient.h"
 #include "os/ui/BlurView.h"
+#include "os/ui/Screen.h"
+#include "tests/support/Screens.h"
 #include "os/foundation/UserDefaults.h"
 #include "os/ui/Application.h"
 #include "tests/KXMVNimbSDK/Gifts/GiftCenterTest.h"
@@ -85,6 +88,24 @@ TEST_F(GiftCenter, TheCoreOpensItAtTheAskedMenuInEitherLayout) {
     for (const bool landscape : {true, false}) {
         SCOPED_TRACE(layoutName(landscape));
         openThroughCore(landscape, 22);
+        ASSERT_NE(center(), nullptr);
+        EXPECT_EQ(landscape, landscapeCenter() != nullptr);
+        EXPECT_EQ(shownMenu(), "22");
+        center()->closeClick();
+        advance(2s);
+    }
+}
+
+TEST_F(GiftCenter, TheMessageBadgesWayInOpensTheCustomerServicePage) {
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(layoutName(landscape));
+        os::ui::Screen::main().setSize(landscape ? kLandscapeScreen : kPortraitScreen);
+        reportRoleAndRecord();
+        auto& badge = KXMVMessageNoticeView::sharedInstance();
+        badge.show(1);
+        settle();
+        ASSERT_TRUE(driver::tap(os::ui::shared(&badge)));
+        advance(1s);
         ASSERT_NE(center(), nullptr);
         EXPECT_EQ(landscape, landscapeCenter() != nullptr);
         EXPECT_EQ(shownMenu(), "22");
