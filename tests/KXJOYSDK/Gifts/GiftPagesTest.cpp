@@ -9,7 +9,7 @@
 #include "os/ui/Application.h"
 #include "os/ui/Driver.h"
 #include "os/ui/Screen.h"
-#include "tests/KXJOYSDK/Logic/PropsClientTest.h"
+#include "tests/KXJOYSDK/Logic/PageHostTest.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Screens.h"
 
@@ -24,11 +24,6 @@ using testing::IsEmpty;
 
 using MDict = KXPropsPageCell::MDict;
 
-MDict pageModels(const Json& menus) {
-    KXMVPropsGiftsViewModel client;
-    for (const auto& [menu, model] : menus.items()) client.setEventDataModelWithID(menu, model);
-    return client.mDict();
-}
 
 /// A page that offers the daily gift as every gift-center page does, and notes its binds.
 template <class Base>
@@ -69,37 +64,14 @@ public:
     PorHost() : KXGiftPageHost(kPorPages, KXPropsPageHost::page<KXPorContentGiftCell>(), kit::Canvas::portrait, 525) {}
 };
 
-class GiftPages : public PropsClientTest {
+class GiftPages : public PageHostTest {
 public:
-    GiftPages() { os::ui::Screen::main().setSize(kLandscapeScreen); }
-
-    template <class Host>
-    std::shared_ptr<Host> showHost() {
-        auto host = make<Host>();
-        host->setUserInfo(role());
-        host->setEventHandlerBlock([this](KXSubviewEventType type, const Json& object) {
-            events.push_back({static_cast<int>(type), object});
-        });
-        const auto& table = host->view();
-        table->setFrame(os::ui::Screen::main().bounds());
-        os::ui::Application::shared().keyWindow()->addSubview(table);
-        return host;
-    }
-
-    template <class Page, class Host>
-    std::shared_ptr<Page> bind(Host& host, const std::string& menu, const Json& models, int64_t subIndex = 0) {
-        host.bindViewWithEvent(menu, pageModels(models), subIndex);
-        settle();
-        return std::dynamic_pointer_cast<Page>(host.page());
-    }
-
     static void listSubPages(const std::vector<const char*>& ids) {
         auto rows = Json::array();
         for (const auto* id : ids) rows.push_back({{"menu_id", "9"}, {"id", id}});
         os::foundation::UserDefaults::standard().set(KXMVTool::kExtraMenuKey, rows);
     }
 
-    std::vector<Json> events;
 };
 
 TEST_F(GiftPages, NumbersWithoutAPageShowTheEmptyBasePageOfTheirLayout) {

@@ -5,7 +5,7 @@
 #include "os/ui/Application.h"
 #include "os/ui/Driver.h"
 #include "os/ui/Screen.h"
-#include "tests/KXJOYSDK/Logic/PropsClientTest.h"
+#include "tests/KXJOYSDK/Logic/PageHostTest.h"
 #include "tests/support/Screens.h"
 
 namespace kx::test {
@@ -19,12 +19,6 @@ using testing::IsEmpty;
 
 using MDict = KXPropsPageCell::MDict;
 
-/// The page models that a menu-data answer with these menus would leave.
-MDict pageModels(const Json& menus) {
-    KXMVPropsGiftsViewModel client;
-    for (const auto& [menu, model] : menus.items()) client.setEventDataModelWithID(menu, model);
-    return client.mDict();
-}
 
 /// A page as the mall's pages are written: the daily gift by the shared helper, and a note of each call
 /// the host makes.
@@ -71,32 +65,7 @@ public:
     PorHost() : KXPropsPageHost(kPorPages, kit::Canvas::portrait, 440) {}
 };
 
-class MallPages : public PropsClientTest {
-public:
-    MallPages() { os::ui::Screen::main().setSize(kLandscapeScreen); }
-
-    /// On the screen, as the window places it.
-    template <class Host>
-    std::shared_ptr<Host> showHost() {
-        auto host = make<Host>();
-        host->setUserInfo(role());
-        host->setEventHandlerBlock([this](KXSubviewEventType type, const Json& object) {
-            events.push_back({static_cast<int>(type), object});
-        });
-        const auto& table = host->view();
-        table->setFrame(os::ui::Screen::main().bounds());
-        os::ui::Application::shared().keyWindow()->addSubview(table);
-        return host;
-    }
-
-    template <class Page, class Host>
-    std::shared_ptr<Page> bind(Host& host, const std::string& menu, const Json& models) {
-        host.bindViewWithEvent(menu, pageModels(models));
-        settle();
-        return std::dynamic_pointer_cast<Page>(host.page());
-    }
-
-    std::vector<Json> events;
+class MallPages : public PageHostTest {
 };
 
 TEST_F(MallPages, EveryNumberOutsideThePagesShowsTheEmptyBasePage) {
