@@ -446,6 +446,19 @@ TEST_F(GiftCenterDropDown, OpensUnderTheEntryAtOpeningWithItsRows) {
     EXPECT_NE(driver::findText("VIP2", background), nullptr);
 }
 
+TEST_F(GiftCenterDropDown, UnderALowEntryEndsAtThePanelsBottomEdge) {
+    auto levels = Json::array();
+    for (int level = 1; level <= 6; ++level)
+        levels.push_back({{"id", std::to_string(30 + level)}, {"title", "VIP" + std::to_string(level)}, {"is_open", 1}});
+    server.patchFixture("props_menus", {{"3", {{"menu_info", {{"list", levels}}}}}});
+    open(true, entries({"8", "9", "10", "19", "22", "3"}), 5);
+    const auto background = dropDown();
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(dropDownRows(), 6u);
+    EXPECT_NEAR(background->frame().maxY(), landscapeCenter()->height(), 0.01);
+    EXPECT_GT(background->height(), 0);
+}
+
 TEST_F(GiftCenterDropDown, APickRebindsFromTheCacheWithoutARequestOrCancellingCountdowns) {
     open(true, entries({"3", "8"}));
     startCountdown("3-level");
