@@ -144,9 +144,13 @@ bool boughtGood(const Json& state, const std::string& roleId, const std::string&
 
 namespace {
 
+// A menu's "red_status", which a test sets, stands in for what its claims would show.
+constexpr char kRedDotOverride[] = "red_status";
+
 /// The menu as this role sees it: what it claimed and bought is marked.
 Json menuFor(Json& state, const std::string& menuId, const Request& request) {
     auto menu = state["props_menus"][menuId];
+    menu.erase(kRedDotOverride);
     const auto roleId = request.field("role_id");
     menu["game_id"] = request.field("game_id");
     menu["role_id"] = roleId;
@@ -186,8 +190,10 @@ Response menuData(const Request& request, Json& state) {
 Response redDots(const Request& request, Json& state) {
     auto list = Json::array();
     for (const auto& [menuId, menu] : state["props_menus"].items()) {
-        list.push_back(
-            {{"menu_id", menuId}, {"red_status", showsRedDot(menuFor(state, menuId, request)) ? 1 : 0}});
+        const auto& override = os::field(menu, kRedDotOverride);
+        const bool shown =
+            override.is_null() ? showsRedDot(menuFor(state, menuId, request)) : os::integerOf(override) != 0;
+        list.push_back({{"menu_id", menuId}, {"red_status", shown ? 1 : 0}});
     }
     return Response::success({{"list", list}});
 }
@@ -206,6 +212,7 @@ Response claim(const Request& request, Json& state) {
 }
 
 Response dayGift(const Request& request, Json& state) {
+    if (!state["props_menus"].contains(request.field("menu_id"))) return Response::refusal("活动未开启");
     if (!grantOnce(state, "day_gift", dayGiftKey(request.field("role_id"), request.field("menu_id"))))
         return Response::refusal("今日已领取");
     return rewards(state, "day_gift");
@@ -392,8 +399,8 @@ Json newOrder(Json& state, const std::string& roleId, const Json& record) {
     return {{"order_id", orderId}, {"remark", order["remark"]}};
 }
 
+// A privilege order outside the privilege menus names no good, and is still answered.
 Response placeOrder(const Request& request, Json& state) {
-    if (request.field("good_id").empty()) return Response::refusal("商品不存在");
     Json record = Json::object();
     for (const char* name : {"menu_id", "good_id", "remarks", "player_id", "server_id", "super_user_id"})
         record[name] = request.field(name);
@@ -629,7 +636,12 @@ std::vector<Route> propsRoutes() {
         signedRoute("/infinitebrush/start", rechargeStart),
         signedRoute("/infinitebrush/end", rechargeEnd),
         signedRoute("/infinitebrush/getall", rechargeChances),
-        signedRoute("/neworder/index", placeOrder),
+        {Form::formPost,
+         "/neworder/index",
+         forRole(placeOrder),
+         {"game_id", "role_id", "role_name", "server_id", "platform_id", "super_user_id", "player_id",
+          "random", "menu_id"},
+         {kKey, kFullSign}},
 
         signedRoute("/getprop/welfare", turntable("welfare_nums")),
         signedRoute("/getprop/superwelfare", turntable("super_welfare_nums", "super_welfare_nums_use")),

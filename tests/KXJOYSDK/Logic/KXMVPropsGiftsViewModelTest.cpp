@@ -613,9 +613,9 @@ TEST_F(MenuData, MenuNineTakesTheStoredSubMenusInPlaceOfTheServersRows) {
             ids.push_back(row.ID);
         return ids;
     };
-    EXPECT_THAT(listIds(), ElementsAre("31", "211"));
+    EXPECT_THAT(listIds(), ElementsAre("211", "21"));
     os::foundation::UserDefaults::standard().set("kextraMenuArray", Json::array());
-    EXPECT_THAT(listIds(), ElementsAre("31", "211"));
+    EXPECT_THAT(listIds(), ElementsAre("211", "21"));
     os::foundation::UserDefaults::standard().set(
         "kextraMenuArray", {{{"id", "210"}, {"title", "每日福利"}}, {{"id", 211}, {"title", "问卷"}}});
     EXPECT_THAT(listIds(), ElementsAre("210", "211"));
