@@ -42,7 +42,7 @@ void TaVexSDK::updateRoleInfoWith(const TaVexSDKGameRoleInfo& roleInfo, bool isC
 
 void TaVexSDK::payOrderInfo(const TaVexSDKPayOrderInfo& orderInfo, const TaVexSDKGameRoleInfo& roleInfo) {
     simulator().record("payOrderInfo", {{"orderInfo", orderInfo}, {"roleInfo", roleInfo}});
-    simulator().receive({Request::payment, orderInfo.cpOrderID});
+    simulator().receive({Request::payment, orderInfo});
 }
 
 void TaVexSDK::applicationWillResignActive(Application&) {

@@ -1,10 +1,53 @@
 #include "TaVexSdk/TaVexSimulator.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "os/dispatch/Clock.h"
+#include "os/foundation/Bundle.h"
+#include "os/foundation/Log.h"
 #include "os/foundation/NotificationCenter.h"
+#include "os/foundation/Text.h"
+#include "os/net/HttpClient.h"
+#include "os/security/Crypto.h"
 
 namespace tavex {
+namespace {
+
+constexpr char kChannelPlist[] = "TaVexPLIST.plist";
+
+// As the bridge reads a code: none, or 0, is a success.
+bool isSuccess(const os::Json& code) {
+    return code.is_null() || os::textOf(code) == std::to_string(kSuccess);
+}
+
+std::string amountText(float amount) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(amount));
+    return text;
+}
+
+os::net::HttpRequest noticeOf(const TaVexSDKPayOrderInfo& order, const std::string& channelOrderId,
+                              const std::string& url, const std::string& key) {
+    const std::pair<const char*, std::string> fields[] = {{"order_id", channelOrderId},
+                                                          {"cp_order_id", order.cpOrderID},
+                                                          {"goods_id", order.goodsID},
+                                                          {"amount", amountText(order.amount)},
+                                                          {"time", std::to_string(os::dispatch::unixTime())}};
+    std::string form;
+    std::string signedText;
+    for (const auto& [name, value] : fields) {
+        form.append(name).append("=").append(os::text::percentEncode(value)).append("&");
+        signedText += value;
+    }
+    form.append("sign=").append(os::security::md5Hex(signedText + key));
+    return {.url = url,
+            .method = os::net::HttpRequest::Method::post,
+            .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+            .body = std::move(form)};
+}
+
+}  // namespace
 
 TaVexSimulator& TaVexSimulator::sharedInstance() {
     static auto& instance = *new TaVexSimulator;
@@ -26,7 +69,7 @@ bool TaVexSimulator::deliver(Request request, const os::Json& code) {
 bool TaVexSimulator::deliverPayment(const std::string& cpOrderID, const os::Json& code) {
     return deliverFirst(
         [&](const Pending& pending) {
-            return pending.request == Request::payment && pending.cpOrderID == cpOrderID;
+            return pending.request == Request::payment && pending.order.cpOrderID == cpOrderID;
         },
         code);
 }
@@ -91,11 +134,35 @@ void TaVexSimulator::respond(const Pending& pending, const os::Json& code) {
         case Request::realName:
             return post(kTaVexSDKNotiRealAuth, userInfo);
         case Request::payment:
-            userInfo.update({{"orderId", "channel-" + pending.cpOrderID}, {"cpOrderId", pending.cpOrderID}});
+            userInfo.update(
+                {{"orderId", "channel-" + pending.order.cpOrderID}, {"cpOrderId", pending.order.cpOrderID}});
+            if (isSuccess(code)) return notifyServerThenPost(pending.order, std::move(userInfo));
             return post(kTaVexSDKNotiRecharge, userInfo);
         case Request::logout:
             return post(kTaVexSDKNotiLogout, userInfo);
     }
+}
+
+void TaVexSimulator::notifyServerThenPost(const TaVexSDKPayOrderInfo& order, os::Json userInfo) {
+    // Read at each payment, so that a test may change it at any time.
+    const auto settings = os::foundation::Bundle::main().propertyList(kChannelPlist);
+    const auto url = os::textOf(*settings, "channel_notify_url");
+    if (os::isBlank(url)) return post(kTaVexSDKNotiRecharge, userInfo);
+
+    auto request =
+        noticeOf(order, os::textOf(userInfo, "orderId"), url, os::textOf(*settings, "channel_notify_key"));
+    os::net::HttpClient::send(
+        std::move(request), queue_, [this, userInfo](const os::net::HttpResponse& answer) {
+            const auto code = answer.ok() ? os::textOf(os::parseJson(answer.body), "code") : "";
+            // The order stays out of the log, as the SDK's own lines keep it.
+            if (code != "200") {
+                const auto why = answer.error != os::net::Error::none ? std::string("no answer")
+                                 : answer.ok()                        ? "code " + code
+                                               : "HTTP " + std::to_string(answer.status);
+                os::log("TaVexSDK - the payment notice was not accepted: " + why);
+            }
+            post(kTaVexSDKNotiRecharge, userInfo);
+        });
 }
 
 }  // namespace tavex

@@ -23,6 +23,10 @@ inline constexpr std::nullptr_t kNoCode = nullptr;
 
 /// Plays the channel and the player behind TaVexSDK. Until told otherwise, everything succeeds at once.
 /// Safe on any thread.
+///
+/// Like a channel's server, it tells the platform's server of each payment that it lets succeed, when
+/// TaVexPLIST.plist names "channel_notify_url": a signed form POST, answered before the game hears of
+/// the payment. A notice that fails is logged; the payment still succeeds.
 class TaVexSimulator {
 public:
     struct Account {
@@ -68,7 +72,7 @@ private:
 
     struct Pending {
         Request request;
-        std::string cpOrderID;
+        TaVexSDKPayOrderInfo order = {};
     };
 
     struct Script {
@@ -83,6 +87,8 @@ private:
     void receive(const Pending& pending);
     bool deliverFirst(const std::function<bool(const Pending&)>& matches, const os::Json& code);
     void respond(const Pending& pending, const os::Json& code);
+    /// Posts the recharge notification once the platform's server has heard of the payment.
+    void notifyServerThenPost(const TaVexSDKPayOrderInfo& order, os::Json userInfo);
 
     const os::dispatch::Queue queue_ = os::dispatch::Queue::serial("TaVexSDK");
     os::Guarded<Account> account_;

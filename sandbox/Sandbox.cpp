@@ -86,6 +86,11 @@ std::string Sandbox::webSocketUrl() const {
     return os::text::replaceAll(url(kWebSocketPath), "http://", "ws://");
 }
 
+os::Json Sandbox::channelNoticeSettings() const {
+    return {{"channel_notify_url", url(kChannelNoticePath)},
+            {"channel_notify_key", os::textOf(clientSettings(), "channel_notify_key")}};
+}
+
 os::Json Sandbox::fixture(const std::string& name) const {
     return state_.with([&](const os::Json& state) { return member(state, name); });
 }

@@ -52,6 +52,11 @@ public:
     /// What the channel's plist needs.
     os::Json channelSettings() const { return fixture("channel"); }
 
+    /// Where the channel's server, which TaVexSimulator plays, tells of a payment that it took.
+    static constexpr char kChannelNoticePath[] = "/pay/notify";
+    /// The channel plist's keys that make the simulator tell this sandbox of its payments.
+    os::Json channelNoticeSettings() const;
+
     // State. Each NAME.json of the data folder is a fixture; the files themselves never change.
     // An unknown name or order throws std::out_of_range.
 

@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "os/foundation/Text.h"
+#include "sandbox/Sandbox.h"
 #include "sandbox/routes/Route.h"
 
 namespace sandbox {
@@ -64,6 +67,17 @@ Response checkPageAnswer(const Request& request, os::Json& state) {
     return Response::redirect("weixin://wap/pay?prepayid=" + percentEncode(orderId));
 }
 
+// The channel's server tells of a payment that it took. The amount has to be the order's.
+Response channelNotice(const Request& request, os::Json& state) {
+    const auto& order = os::field(state["orders"], request.field("cp_order_id"));
+    if (order.is_null()) return Response::refusal("订单不存在");
+    const auto paid = os::text::doubleValue(request.field("amount"));
+    if (std::abs(paid - os::text::doubleValue(os::textOf(order, "money"))) >= 0.005)
+        return Response::refusal("金额错误");
+    state["orders"][request.field("cp_order_id")]["paid"] = true;
+    return Response::success();
+}
+
 Response checkOrder(const Request& request, os::Json& state) {
     const auto& order = os::field(state["orders"], request.field("order_id"));
     if (order.is_null()) return Response::refusal("订单不存在");
@@ -82,6 +96,11 @@ std::vector<Route> paymentRoutes() {
         {Form::get, kCashierPath, cashierPage, {"order_id", "pay_type"}},
         {Form::get, kCheckPagePath, checkPageAnswer},
         {Form::get, "/checkorder/index", checkOrder, {"order_id"}},
+        {Form::formPost,
+         Sandbox::kChannelNoticePath,
+         channelNotice,
+         {"order_id", "cp_order_id", "amount", "time"},
+         {"channel_notify_key", {"order_id", "cp_order_id", "goods_id", "amount", "time"}}},
     };
 }
 

@@ -12,7 +12,8 @@
 #include "tests/sandbox/Wire.h"
 #include "tests/support/SandboxTest.h"
 
-// What the gift center asks of the game server: its menus, red dots, daily gifts and orders.
+// What the gift center asks of the game server: its menus, red dots, daily gifts and orders, and the
+// payment that the channel's server reports.
 namespace kx::test {
 namespace {
 
@@ -55,6 +56,46 @@ protected:
         form["sign"] = os::security::md5Hex(menuId + goodId + "40061100001500001r-111001" + remarks +
                                             "12345" + setting("props_sign_key"));
         return form;
+    }
+
+    /// The platform's order that carries a props order, as the platform core places it.
+    std::string placePlatformOrder(const std::string& propsOrderId, const std::string& goodId,
+                                   const std::string& money) {
+        const Json form{{"super_user_id", "100001"},
+                        {"game_id", "1001"},
+                        {"platform_id", "40061"},
+                        {"service_id", "1"},
+                        {"role_id", "r-1"},
+                        {"game_order_sn", propsOrderId},
+                        {"good_id", goodId},
+                        {"good_name", "特权"},
+                        {"money", money},
+                        {"os_type", "2"},
+                        {"random", "12345"},
+                        {"sign", os::security::md5Hex("10000140061" + propsOrderId + "100112345" +
+                                                      setting("sdk_sign_key"))}};
+        return os::textOf(submit("/order/index", form)["data"], "order_id");
+    }
+
+    /// The channel server's notice of a payment, signed with `key`.
+    Json notice(const std::string& orderId, const std::string& amount, const std::string& key) {
+        Json form{{"order_id", "channel-" + orderId},
+                  {"cp_order_id", orderId},
+                  {"goods_id", "32"},
+                  {"amount", amount},
+                  {"time", "1700000000"}};
+        std::string text;
+        for (const char* name : {"order_id", "cp_order_id", "goods_id", "amount", "time"})
+            text += os::textOf(form, name);
+        form["sign"] = os::security::md5Hex(text + key);
+        return form;
+    }
+
+    int64_t boughtInMenu3(const std::string& rowId) {
+        const auto answer = menu("3");
+        for (const auto& row : answer["data"]["menu_info"]["list"])
+            if (os::textOf(row, "id") == rowId) return os::integerOf(row["is_buy"]);
+        throw std::runtime_error("menu 3 has no row " + rowId);
     }
 };
 
@@ -174,6 +215,36 @@ TEST_F(GiftCenterRoutes, AnOrderAnswersItsIdAndRemarkEvenForNoGood) {
     stranger.erase("menu_id");
     EXPECT_EQ(submit("/neworder/index", stranger)["msg"], "缺少参数 menu_id");
     EXPECT_EQ(server.fixture("props_orders"), before);
+}
+
+TEST_F(GiftCenterRoutes, TheChannelsNoticeOfAPaymentMarksTheOrderPaidAndItsGoodBought) {
+    const auto propsOrder =
+        os::textOf(submit("/neworder/index", propsForm("3", "32", "32"))["data"], "order_id");
+    const auto platformOrder = placePlatformOrder(propsOrder, "32", "328");
+    const auto key = setting("channel_notify_key");
+    const auto path = sandbox::Sandbox::kChannelNoticePath;
+    ASSERT_EQ(boughtInMenu3("32"), 0);
+
+    auto unsigned_ = notice(platformOrder, "328.00", key);
+    unsigned_.erase("sign");
+    auto otherAmount = notice(platformOrder, "328.00", key);
+    otherAmount["amount"] = "3.28";
+    const std::pair<Json, const char*> refused[] = {
+        {unsigned_, "签名错误"},
+        {notice(platformOrder, "328.00", setting("props_sign_key")), "签名错误"},
+        {otherAmount, "签名错误"},
+        {notice(platformOrder, "3.28", key), "金额错误"},
+        {notice("900999", "328.00", key), "订单不存在"},
+    };
+    for (const auto& [form, msg] : refused) EXPECT_EQ(submit(path, form)["msg"], msg) << form;
+    EXPECT_EQ(server.fixture("orders")[platformOrder]["paid"], false);
+    EXPECT_EQ(boughtInMenu3("32"), 0);
+
+    EXPECT_EQ(submit(path, notice(platformOrder, "328.00", key))["code"], 200);
+    EXPECT_EQ(server.fixture("orders")[platformOrder]["paid"], true);
+    EXPECT_EQ(boughtInMenu3("32"), 1);
+    EXPECT_EQ(boughtInMenu3("31"), 0);
+    EXPECT_EQ(os::textOf(get("/checkorder/index?order_id=" + platformOrder), "code"), "200");
 }
 
 }  // namespace
