@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "KXJOYSDK/MVLibs/Landscape/PropsMall/Resource/KXResourceCabinetCell.h"
-#include "TaVexSdk/TaVexSimulator.h"
 #include "demo/Tour.h"
 #include "os/ui/Driver.h"
 
@@ -19,11 +18,14 @@ std::shared_ptr<kx::KXResourceCabinetCell> cabinet() {
     return page;
 }
 
-void expectButton(const std::string& title) {
+std::string shownButton() {
     const auto page = cabinet();
-    const auto shown = page->stateBtn()->isHidden() ? page->disableBtn() : page->stateBtn();
-    if (shown->currentTitle() != title)
-        throw std::runtime_error("the cabinet shows " + shown->currentTitle() + ", not " + title);
+    return (page->stateBtn()->isHidden() ? page->disableBtn() : page->stateBtn())->currentTitle();
+}
+
+void expectButton(const std::string& title) {
+    if (const auto shown = shownButton(); shown != title)
+        throw std::runtime_error("the cabinet shows " + shown + ", not " + title);
 }
 
 }  // namespace
@@ -44,23 +46,17 @@ void Tour::visitTheResourceCabinet() {
     expectButton("已领取");
     picture("resource-cabinet-claimed");
 
-    tap(cabinet()->welfarecellArray().at(1), "the second resource");
+    // The mall's visit bought the first resource for sale; the next one is still for sale.
+    const auto resources = cabinet()->welfarecellArray();
+    for (size_t i = 1; i < resources.size(); ++i) {
+        tap(resources.at(i), "resource " + std::to_string(i + 1));
+        if (shownButton().ends_with("元激活")) break;
+    }
     expectButton(cabinet()->selectmodel().money + "元激活");
     picture("resource-cabinet-to-activate");
     if (server_) {
         // The channel's server tells the platform's server of the payment before the game hears of it.
-        auto& channel = tavex::TaVexSimulator::sharedInstance();
-        channel.hold(tavex::Request::payment);
         tap(cabinet()->stateBtn(), "the purchase button");
-        pause(1s);
-        const auto orders = server_->fixture("orders");
-        std::string paid;
-        for (const auto& [id, each] : orders.items())
-            if (os::textOf(each, "good_id") == cabinet()->selectmodel().ID) paid = id;
-        if (paid.empty()) throw std::runtime_error("the purchase placed no order");
-        server_->setOrderPaid(paid);
-        channel.deliver(tavex::Request::payment);
-        channel.answer(tavex::Request::payment, tavex::kSuccess);  // as before
         expect("getPaySuccessCallBack");
         pause(2s);
         expectButton("一键领取");

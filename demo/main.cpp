@@ -88,6 +88,13 @@ void clearPictures(const fs::path& folder) {
     }
 }
 
+// The channel's server, which the simulator plays, tells the sandbox of each payment.
+os::Json withPaymentNotices(os::Json channelSettings, const std::string& sandboxUrl, const os::Json& settings) {
+    channelSettings["channel_notify_url"] = sandboxUrl + sandbox::Sandbox::kChannelNoticePath;
+    channelSettings["channel_notify_key"] = os::textOf(settings, "channel_notify_key");
+    return channelSettings;
+}
+
 // The files that a game ships beside its executable.
 void installApp(const fs::path& folder, os::Json settings, const os::Json& channelSettings) {
     settings.update({{"privacy", "1"},
@@ -128,9 +135,11 @@ int main(int argc, char** argv) try {
     std::optional<sandbox::Sandbox> server;
     if (const auto& url = options->sandboxUrl; url.empty()) {
         server.emplace(options->data);
-        installApp(app.path(), server->clientSettings(), server->channelSettings());
+        installApp(app.path(), server->clientSettings(),
+                   withPaymentNotices(server->channelSettings(), server->url(), server->clientSettings()));
     } else {
-        installApp(app.path(), fixture("settings", *options), fixture("channel", *options));
+        const auto settings = fixture("settings", *options);
+        installApp(app.path(), settings, withPaymentNotices(fixture("channel", *options), url, settings));
     }
 
     clearPictures(options->pictures);

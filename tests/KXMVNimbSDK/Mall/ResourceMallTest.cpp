@@ -14,20 +14,19 @@ using testing::Not;
 
 class ResourceMall : public MallTest {
 protected:
+    // The channel's server tells the platform's server of each payment, as a real one does.
+    ResourceMall() {
+        auto channelPlist = server.channelSettings();
+        channelPlist.update(server.channelNoticeSettings());
+        writePlist("TaVexPLIST.plist", channelPlist);
+    }
+
     std::shared_ptr<KXResourceCabinetCell> cabinet() { return std::dynamic_pointer_cast<KXResourceCabinetCell>(page()); }
 
     /// The title of the shown action or inactive button.
     std::string panelButton() {
         const auto page = cabinet();
         return page->stateBtn()->isHidden() ? page->disableBtn()->currentTitle() : page->stateBtn()->currentTitle();
-    }
-
-    /// The platform's order that carries the props order, as the channel's server would mark it paid.
-    std::string platformOrderOf(const std::string& propsOrderId) {
-        const auto platformOrders = server.fixture("orders");
-        for (const auto& [id, order] : platformOrders.items())
-            if (os::textOf(order, "game_order_sn") == propsOrderId) return id;
-        return {};
     }
 
     std::vector<std::string> countdownKeys() { return KXMVCountdown::shareInstance().timerDictionary(); }
@@ -43,7 +42,7 @@ TEST_F(ResourceMall, ClaimARowThenBuyAnotherAndClaimItOnceItIsPaid) {
     EXPECT_THAT(hudMessages(), Contains("领取成功"));
     EXPECT_EQ(panelButton(), "已领取");
 
-    // The channel pays once the platform's server has heard of it.
+    // The player pays in the channel, whose server tells the platform's server before the game hears.
     channel.hold(tavex::Request::payment);
     EXPECT_TRUE(driver::tap(cabinet()->welfarecellArray().at(1)));
     EXPECT_EQ(panelButton(), "68元激活");
@@ -53,11 +52,12 @@ TEST_F(ResourceMall, ClaimARowThenBuyAnotherAndClaimItOnceItIsPaid) {
     ASSERT_EQ(propsOrder.size(), 1u);
     EXPECT_EQ(propsOrder[0].field("good_id"), "112");
     ASSERT_EQ(orders.size(), 1u);
-    const auto paid = platformOrderOf(os::textOf(os::parseJson(orders[0].text), "game_order_sn"));
-    ASSERT_FALSE(paid.empty());
-    server.setOrderPaid(paid);
+    EXPECT_THAT(server.requests(sandbox::Sandbox::kChannelNoticePath), IsEmpty());
     EXPECT_TRUE(channel.deliver(tavex::Request::payment));
     advance(2s);
+    const auto notices = server.requests(sandbox::Sandbox::kChannelNoticePath);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].answer.at("code"), 200);
     EXPECT_EQ(cabinet()->selectmodel().ID, "112");
     EXPECT_EQ(panelButton(), "一键领取");
 
