@@ -47,6 +47,15 @@ os::net::HttpRequest noticeOf(const TaVexSDKPayOrderInfo& order, const std::stri
             .body = std::move(form)};
 }
 
+/// Why the platform's server did not take the notice, if it did not.
+std::optional<std::string> refusalOf(const os::net::HttpResponse& answer) {
+    if (answer.error != os::net::Error::none) return "no answer";
+    if (!answer.ok()) return "HTTP " + std::to_string(answer.status);
+    const auto code = os::textOf(os::parseJson(answer.body), "code");
+    if (code != "200") return "code " + code;
+    return std::nullopt;
+}
+
 }  // namespace
 
 TaVexSimulator& TaVexSimulator::sharedInstance() {
@@ -151,18 +160,15 @@ void TaVexSimulator::notifyServerThenPost(const TaVexSDKPayOrderInfo& order, os:
 
     auto request =
         noticeOf(order, os::textOf(userInfo, "orderId"), url, os::textOf(*settings, "channel_notify_key"));
-    os::net::HttpClient::send(
-        std::move(request), queue_, [this, userInfo](const os::net::HttpResponse& answer) {
-            const auto code = answer.ok() ? os::textOf(os::parseJson(answer.body), "code") : "";
+    // Started from the channel's own queue, since a transfer may begin on the thread that asks for it.
+    queue_.async([this, request = std::move(request), userInfo] {
+        os::net::HttpClient::send(request, queue_, [this, userInfo](const os::net::HttpResponse& answer) {
             // The order stays out of the log, as the SDK's own lines keep it.
-            if (code != "200") {
-                const auto why = answer.error != os::net::Error::none ? std::string("no answer")
-                                 : answer.ok()                        ? "code " + code
-                                               : "HTTP " + std::to_string(answer.status);
-                os::log("TaVexSDK - the payment notice was not accepted: " + why);
-            }
+            if (const auto why = refusalOf(answer))
+                os::log("TaVexSDK - the payment notice was not accepted: " + *why);
             post(kTaVexSDKNotiRecharge, userInfo);
         });
+    });
 }
 
 }  // namespace tavex
