@@ -8,6 +8,7 @@
 // 3, 4, 5
 // 6
 // 7
+#include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXMVLimitBuyCell.h"
 // 8
 // 9
 // 10
@@ -28,6 +29,7 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXRightViewCell>()
                                             // 3, 4, 5
                                             // 6
                                             // 7
+                                            {7, KXPropsPageHost::page<KXMVLimitBuyCell>()},
                                             // 8
                                             // 9
                                             // 10
