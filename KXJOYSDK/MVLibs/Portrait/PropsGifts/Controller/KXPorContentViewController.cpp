@@ -5,6 +5,7 @@
 // Each page's header goes below its number, and its row below the same number in the table, so that
 // pages added apart never touch.
 // 2
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorLimiltTimeGiftCell.h"
 // 3, 4, 5
 // 6
 // 7
@@ -26,6 +27,7 @@ namespace {
 const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXPorContentGiftCell>(),
                                         {
                                             // 2
+                                            {2, KXPropsPageHost::page<KXPorLimiltTimeGiftCell>()},
                                             // 3, 4, 5
                                             // 6
                                             // 7
