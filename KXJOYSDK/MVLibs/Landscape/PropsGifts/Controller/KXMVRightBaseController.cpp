@@ -8,6 +8,7 @@
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXLimiltTimeGiftCell.h"
 // 3, 4, 5
 // 6
+#include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXTotalChargeCell.h"
 // 7
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXMVLimitBuyCell.h"
 // 8
@@ -30,6 +31,7 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXRightViewCell>()
                                             {2, KXPropsPageHost::page<KXLimiltTimeGiftCell>()},
                                             // 3, 4, 5
                                             // 6
+                                            {6, KXPropsPageHost::page<KXTotalChargeCell>()},
                                             // 7
                                             {7, KXPropsPageHost::page<KXMVLimitBuyCell>()},
                                             // 8

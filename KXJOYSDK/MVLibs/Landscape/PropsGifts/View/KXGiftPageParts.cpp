@@ -11,6 +11,7 @@
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorContentGiftCell.h"
 #include "os/dispatch/Queue.h"
 #include "os/ui/Application.h"
+#include "os/ui/ProgressHUD.h"
 #include "os/ui/Window.h"
 
 namespace kx::giftpage {
@@ -101,6 +102,26 @@ AttributedText noticeText(std::string_view text, double scale) {
                                              os::Rect{0, -20, 46, 46}.scaled(scale)));
     notice.append(AttributedText(text));
     return notice;
+}
+
+void TierClaims::claim(KXMVPropsGiftsViewModel& client, const KXJSuperRoleModel& role, const std::string& menu,
+                       const std::string& tabID, const std::string& fullID, std::function<void()> claimed) {
+    auto ticket = inFlight_[tabID + "|" + fullID].begin();
+    if (!ticket) return;
+    client.getpropWithMenuID(
+        menu, fullID, tabID, role, kPath,
+        [ticket, claimed = std::move(claimed)](const os::Json&) {
+            os::dispatch::mainQueue().async([claimed] {
+                ProgressHUD::showError(kClaimedMessage);
+                if (claimed) claimed();
+            });
+        },
+        [ticket](const auto&) {});
+}
+
+bool TierClaims::isClaiming(const std::string& tabID, const std::string& fullID) const {
+    const auto found = inFlight_.find(tabID + "|" + fullID);
+    return found != inFlight_.end() && found->second.busy();
 }
 
 std::shared_ptr<KXFloatTipView> showTip(const View& tile, View* host, const Items& item, TipRule rule,

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/PopView/KXFloatTipView.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXInFlight.h"
+#include "KXJOYSDK/MVLibs/Main/Logic/KXMVPropsGiftsViewModel.h"
 #include "KXJOYSDK/MVLibs/Main/Models/KXPageModel.h"
 #include "os/ui/AttributedText.h"
 #include "os/ui/Button.h"
@@ -51,6 +55,21 @@ void showHeader(KXPorContentGiftCell& page, const KXPageHeader& header, std::str
 void placePortraitHeader(KXPorContentGiftCell& page, double ruleWidth = 320);
 /// The notice icon of an empty page, then `text`.
 os::ui::AttributedText noticeText(std::string_view text, double scale);
+
+/// The cumulative-recharge claims of a page, one at a time for each tier.
+class TierClaims {
+public:
+    static constexpr char kPath[] = "/getprop/cumulative";
+
+    /// Claims tier `fullID` of tab `tabID`. An accepted claim shows "领取成功" and then runs `claimed`
+    /// on the main queue; a refusal shows what the request layer shows; nothing else changes anything.
+    void claim(KXMVPropsGiftsViewModel& client, const KXJSuperRoleModel& role, const std::string& menu,
+               const std::string& tabID, const std::string& fullID, std::function<void()> claimed);
+    bool isClaiming(const std::string& tabID, const std::string& fullID) const;
+
+private:
+    std::map<std::string, KXInFlight> inFlight_;
+};
 
 /// Where an item tip goes beside its tile.
 enum class TipRule {

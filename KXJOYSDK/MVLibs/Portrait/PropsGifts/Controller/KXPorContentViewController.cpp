@@ -8,6 +8,7 @@
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorLimiltTimeGiftCell.h"
 // 3, 4, 5
 // 6
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorTotalChargeCell.h"
 // 7
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorMVLimitBuyCell.h"
 // 8
@@ -30,6 +31,7 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXPorContentGiftCe
                                             {2, KXPropsPageHost::page<KXPorLimiltTimeGiftCell>()},
                                             // 3, 4, 5
                                             // 6
+                                            {6, KXPropsPageHost::page<KXPorTotalChargeCell>()},
                                             // 7
                                             {7, KXPropsPageHost::page<KXPorMVLimitBuyCell>()},
                                             // 8

@@ -1,0 +1,77 @@
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/Controller/KXPorPrivilegeRightVc.h"
+
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitLayout.h"
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorTotalChargeRightCell.h"
+
+namespace kx {
+
+using namespace os::ui;
+
+namespace {
+
+// The row classes by type, one line each; every type without one shows the recharge tiers.
+const std::map<int64_t, KXPropsPageHost::PageClass>& rowClasses() {
+    static const std::map<int64_t, KXPropsPageHost::PageClass> rows{};
+    return rows;
+}
+
+const KXPropsPageHost::PageClass& otherRows() {
+    static const auto rows = KXPropsPageHost::page<KXPorTotalChargeRightCell>();
+    return rows;
+}
+
+}  // namespace
+
+const KXPropsPageHost::PageClass& KXPorPrivilegeRightVc::rowClass(int64_t type) {
+    const auto found = rowClasses().find(type);
+    return found == rowClasses().end() ? otherRows() : found->second;
+}
+
+void KXPorPrivilegeRightVc::viewDidLoad() {
+    TableViewController::viewDidLoad();
+    auto& table = tableView();
+    table.setRowHeight(kRowHeight * kit::scaleOf(kit::Canvas::portrait));
+    otherRows().registerIn(table, otherRows().name);
+    for (const auto& [type, row] : rowClasses()) row.registerIn(table, row.name);
+}
+
+void KXPorPrivilegeRightVc::bindViewWithPropsModel(const KXMVPropsModel& model, int64_t type, int64_t index) {
+    propsmodel_ = model;
+    show(type, index);
+}
+
+void KXPorPrivilegeRightVc::bindViewWithPropsModel(const KXTotalChargeModel& model, int64_t type, int64_t index) {
+    tcmodel_ = model;
+    show(type, index);
+}
+
+void KXPorPrivilegeRightVc::bindViewWithPropsModel(const KXMVWarOrderModel& model, int64_t type, int64_t index) {
+    ordermodel_ = model;
+    show(type, index);
+}
+
+void KXPorPrivilegeRightVc::show(int64_t type, int64_t index) {
+    type_ = type;
+    currentindex_ = index;
+    tableView().reloadData();
+}
+
+std::shared_ptr<KXPorLevelRightCell> KXPorPrivilegeRightVc::row() {
+    return tableView().cellAt<KXPorLevelRightCell>({0});
+}
+
+ListCellPtr KXPorPrivilegeRightVc::cellForRow(TableView& table, IndexPath) {
+    const auto cell = table.dequeue<KXPorLevelRightCell>(rowClass(type_).name);
+    cell->setUserInfo(userInfo_);
+    cell->bindLevel(*this);
+    cell->setEventHandlerBlock(weakAction(this, [this](KXSubviewEventType type, const os::Json& object) {
+        if (eventHandlerBlock_) eventHandlerBlock_(type, object);
+    }));
+    return cell;
+}
+
+double KXPorPrivilegeRightVc::heightForRow(TableView&, IndexPath) {
+    return kRowHeight * kit::scaleOf(kit::Canvas::portrait);
+}
+
+}  // namespace kx

@@ -1,0 +1,85 @@
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorTotalChargeCell.h"
+
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitBuilders.h"
+#include "KXJOYSDK/MVLibs/Main/Logic/KXMVDataFormat.h"
+#include "os/dispatch/Queue.h"
+#include "os/ui/Canvas.h"
+
+namespace kx {
+
+using namespace os::ui;
+
+namespace {
+
+enum class Part { rule, panel, menu, menuMask, table };
+
+const kit::Layout<Part> kLayout(kit::Canvas::portrait,
+                                {{Part::rule, {{30, 57, 200, 40}}},
+                                 {Part::panel, {{25, 95, 320, 378}, {.backgroundImage = "KXJOYSDK.bundle/portrait/bg_privilegift"}}},
+                                 // Inside the panel.
+                                 {Part::menu, {{3, 3, 43, 378}}},
+                                 {Part::menuMask, {{0, 0, 43, 372}}},
+                                 {Part::table, {{45, 0, 275, 378}}}});
+
+constexpr double kMenuCorner = 22;
+
+}  // namespace
+
+void KXPorTotalChargeCell::didCreate() {
+    KXTotalChargePage::didCreate();
+    ruleLabel()->setFrame(kLayout[Part::rule].frame);
+    contentBg_ = kit::image(*contentView(), kLayout[Part::panel]);
+    contentBg_->setUserInteractionEnabled(true);
+
+    menuHolder_ = kit::box(*contentBg_, kLayout[Part::menu]);
+    menuHolder_->setMask(RoundedRect{kLayout[Part::menuMask].frame, kMenuCorner * scale(),
+                                     {.topLeft = true, .topRight = false, .bottomRight = false, .bottomLeft = true}});
+    propsMenuVC_ = make<KXPorPrivilegeMenuController>();
+    propsMenuVC_->view()->setFrame({0, 0, menuHolder_->width(), menuHolder_->height()});
+    menuHolder_->addSubview(propsMenuVC_->view());
+    propsMenuVC_->setSelectBlock(weakAction(this, &KXPorTotalChargeCell::menuPicked));
+
+    rightDataVC_ = make<KXPorPrivilegeRightVc>();
+    rightDataVC_->view()->setFrame(kLayout[Part::table].frame);
+    contentBg_->addSubview(rightDataVC_->view());
+    rightDataVC_->setEventHandlerBlock(weakAction(this, [this](KXSubviewEventType type, const os::Json& object) {
+        sendEvent(type, object);
+    }));
+}
+
+void KXPorTotalChargeCell::showTabs() {
+    const auto& tabs = tcmodel_.menu_info.list;
+    const auto asked = subViewIndex();
+    const auto wanted = static_cast<std::size_t>(asked);
+    // A sub-page that the new model lacks gives way to the last tab, which the container then keeps.
+    currentindex_ = static_cast<int64_t>(wanted < tabs.size() ? wanted : tabs.size() - 1);
+    if (currentindex_ != asked)
+        os::dispatch::mainQueue().async(weakAction(this, [this, index = currentindex_] {
+            if (selectBlock()) selectBlock()(index);
+        }));
+    listModel_ = tabs[static_cast<std::size_t>(currentindex_)];
+    switchingData(listModel_);
+    const auto type = os::text::integerValue(tcmodel_.menu_id);
+    propsMenuVC_->setDataType(type);
+    propsMenuVC_->setTotalChargeModel(tcmodel_, currentindex_);
+    rightDataVC_->setUserInfo(userInfo());
+    rightDataVC_->bindViewWithPropsModel(tcmodel_, type, currentindex_);
+}
+
+void KXPorTotalChargeCell::switchingData(const TCList& tab) {
+    ruleLabel()->setAttributedText(KXMVDataFormat::attContentText(tab.content));
+    showMoney(tab);
+}
+
+void KXPorTotalChargeCell::menuPicked(int64_t row) {
+    const auto& tabs = tcmodel_.menu_info.list;
+    if (row < 0 || static_cast<std::size_t>(row) >= tabs.size()) return;
+    currentindex_ = row;
+    listModel_ = tabs[static_cast<std::size_t>(row)];
+    switchingData(listModel_);
+    rightDataVC_->setUserInfo(userInfo());
+    rightDataVC_->bindViewWithPropsModel(tcmodel_, os::text::integerValue(tcmodel_.menu_id), row);
+    if (selectBlock()) selectBlock()(row);
+}
+
+}  // namespace kx
