@@ -211,6 +211,22 @@ Response claim(const Request& request, Json& state) {
     return rewards(state);
 }
 
+Json* findRow(Json& rows, std::string_view key, const std::string& value);
+
+/// A tier of the tab that "remarks" names, once it is open and only once.
+Response cumulativeClaim(const Request& request, Json& state) {
+    auto* info = menuInfo(state, request.field("menu_id"));
+    if (!info) return Response::refusal("活动未开启");
+    auto* tab = findRow((*info)["list"], "id", request.field("remarks"));
+    if (!tab) return Response::refusal("活动不存在");
+    auto* tier = findRow((*tab)["list"], "full_id", request.field("good_id"));
+    if (!tier) return Response::refusal("档位不存在");
+    if (os::integerOf(os::field(*tier, "is_open")) != 1) return Response::refusal("未达到领取条件");
+    if (os::integerOf(os::field(*tier, "is_get")) == 1) return Response::refusal("已领取");
+    (*tier)["is_get"] = 1;
+    return rewards(state);
+}
+
 Response dayGift(const Request& request, Json& state) {
     if (!state["props_menus"].contains(request.field("menu_id"))) return Response::refusal("活动未开启");
     if (!grantOnce(state, "day_gift", dayGiftKey(request.field("role_id"), request.field("menu_id"))))
@@ -625,7 +641,7 @@ std::vector<Route> propsRoutes() {
 
         signedRoute("/getprop/online", claim),
         signedRoute("/getprop/holiday", claim),
-        signedRoute("/getprop/cumulative", claim),
+        signedRoute("/getprop/cumulative", cumulativeClaim),
         signedRoute("/getprop/privilege", claim),
         signedRoute("/getprop/privilege4", claim),
         signedRoute("/getprop/privilege5", claim),
