@@ -16,7 +16,7 @@ namespace kx::test {
 /// which will sit in the discount center's list), against the sandbox. The props entry's delegate
 /// records each order that the center hands to the game.
 class CountdownPagesTest : public PropsClientTest, public testing::WithParamInterface<bool> {
-protected:
+public:
     CountdownPagesTest();
 
     bool landscape() const { return GetParam(); }
