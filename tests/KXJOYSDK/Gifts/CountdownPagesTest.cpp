@@ -9,21 +9,24 @@ namespace kx::test {
 
 namespace driver = os::ui::driver;
 
-class CountdownPagesTest::Recorder : public KXPropsSDKDelegate {
+class CountdownCenterTest::Recorder : public KXPropsSDKDelegate {
 public:
-    explicit Recorder(CountdownPagesTest& test) : test_(test) {}
+    explicit Recorder(CountdownCenterTest& test) : test_(test) {}
     void props_order(const std::string& order) override { test_.orders.push_back(order); }
 
 private:
-    CountdownPagesTest& test_;
+    CountdownCenterTest& test_;
 };
 
-CountdownPagesTest::CountdownPagesTest() : recorder_(std::make_shared<Recorder>(*this)) {
-    os::ui::Screen::main().setSize(landscape() ? kLandscapeScreen : kPortraitScreen);
+CountdownPagesTest::CountdownPagesTest() : CountdownCenterTest(GetParam() ? kLandscapeScreen : kPortraitScreen) {}
+
+CountdownCenterTest::CountdownCenterTest(os::Size screen)
+    : landscape_(screen.width > screen.height), recorder_(std::make_shared<Recorder>(*this)) {
+    os::ui::Screen::main().setSize(screen);
     KXPropsSDK::sharedInstance().setDelegate(recorder_);
 }
 
-void CountdownPagesTest::open(const std::string& menu, int64_t subIndex) {
+void CountdownCenterTest::open(const std::string& menu, int64_t subIndex) {
     const std::vector<KXMVMenuItem> list = {{.menu_id = "2", .menu_name = "限时礼包"},
                                             {.menu_id = "7", .menu_name = "限购礼包"},
                                             {.menu_id = "6", .menu_name = "累计充值"}};
@@ -39,35 +42,35 @@ void CountdownPagesTest::open(const std::string& menu, int64_t subIndex) {
     settle();
 }
 
-std::string CountdownPagesTest::shownMenu() const {
+std::string CountdownCenterTest::shownMenu() const {
     return center && center->lastMenu() ? center->lastMenu()->menu_id : "";
 }
 
-void CountdownPagesTest::tapMenu(std::string_view caption) {
+void CountdownCenterTest::tapMenu(std::string_view caption) {
     const auto tab = driver::findText(caption, center);
     ASSERT_NE(tab, nullptr) << caption;
     EXPECT_TRUE(driver::tap(tab)) << caption;
     settle();
 }
 
-void CountdownPagesTest::patchMenu(const std::string& menu, const os::Json& changes) {
+void CountdownCenterTest::patchMenu(const std::string& menu, const os::Json& changes) {
     server.patchFixture("props_menus", {{menu, changes}});
 }
 
-std::vector<std::string> CountdownPagesTest::keysOf(const std::string& menu) const {
+std::vector<std::string> CountdownCenterTest::keysOf(const std::string& menu) const {
     std::vector<std::string> keys;
     for (auto& key : KXMVCountdown::shareInstance().timerDictionary())
         if (key.starts_with(menu + "-")) keys.push_back(key);
     return keys;
 }
 
-void CountdownPagesTest::pay(const std::string& propsOrderId) {
+void CountdownCenterTest::pay(const std::string& propsOrderId) {
     server.patchFixture("orders", {{"gift-" + propsOrderId, {{"game_order_sn", propsOrderId}, {"paid", true}}}});
     os::foundation::NotificationCenter::defaultCenter().post(KXPROPSPAYSUCCESSNotification);
     settle();
 }
 
-os::Json CountdownPagesTest::item(const std::string& name, const std::string& mid, int64_t amount) const {
+os::Json CountdownCenterTest::item(const std::string& name, const std::string& mid, int64_t amount) const {
     return {{"name", name},
             {"mid", mid},
             {"amount", amount},
@@ -75,14 +78,14 @@ os::Json CountdownPagesTest::item(const std::string& name, const std::string& mi
             {"icon", server.url("/images/skin/" + name + ".png")}};
 }
 
-os::Json CountdownPagesTest::good(const std::string& id, const std::string& name, int64_t lostTime, int64_t isBuy,
+os::Json CountdownCenterTest::good(const std::string& id, const std::string& name, int64_t lostTime, int64_t isBuy,
                              os::Json items) const {
     return {{"id", id},     {"good_id", id},        {"good_name", name},
             {"money", "6"}, {"lost_time", lostTime}, {"is_buy", isBuy},
             {"items", items.is_null() ? os::Json::array({item("金币", "3001", 5)}) : items}};
 }
 
-os::Json CountdownPagesTest::tab(const std::string& id, const std::string& title, int64_t refreshTime,
+os::Json CountdownCenterTest::tab(const std::string& id, const std::string& title, int64_t refreshTime,
                             os::Json tiers) const {
     return {{"id", id},
             {"title", title},
@@ -92,7 +95,7 @@ os::Json CountdownPagesTest::tab(const std::string& id, const std::string& title
             {"list", std::move(tiers)}};
 }
 
-os::Json CountdownPagesTest::tier(const std::string& fullID, const std::string& title, int64_t isOpen,
+os::Json CountdownCenterTest::tier(const std::string& fullID, const std::string& title, int64_t isOpen,
                              int64_t isGet) const {
     return {{"full_id", fullID}, {"title", title},   {"total_money", "98"},
             {"is_open", isOpen}, {"is_get", isGet}, {"items", {item("宝石", "3002", 5)}}};

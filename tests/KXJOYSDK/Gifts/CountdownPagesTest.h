@@ -15,11 +15,12 @@ namespace kx::test {
 /// A gift center of either layout whose list holds the countdown and purchase pages (menus 2, 6 and 7,
 /// which will sit in the discount center's list), against the sandbox. The props entry's delegate
 /// records each order that the center hands to the game.
-class CountdownPagesTest : public PropsClientTest, public testing::WithParamInterface<bool> {
+class CountdownCenterTest : public PropsClientTest {
 public:
-    CountdownPagesTest();
+    /// On a screen of that size.
+    explicit CountdownCenterTest(os::Size screen);
 
-    bool landscape() const { return GetParam(); }
+    bool landscape() const { return landscape_; }
     /// Opens the center on that menu.
     void open(const std::string& menu, int64_t subIndex = 0);
     /// The page on show, as the class of that layout.
@@ -63,7 +64,14 @@ public:
 
 private:
     class Recorder;
+    bool landscape_;
     std::shared_ptr<Recorder> recorder_;
+};
+
+/// In both layouts.
+class CountdownPagesTest : public CountdownCenterTest, public testing::WithParamInterface<bool> {
+public:
+    CountdownPagesTest();
 };
 
 /// "landscape", "portrait".
