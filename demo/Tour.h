@@ -42,6 +42,7 @@ private:
     void openTheGiftCenter();
     void walkTheGiftCenter(const std::string& layout);
     void closeTheGiftCenter();
+    void buyATimeLimitedGift();
     /// Taps the menu entry with that caption, swiping a strip towards it first.
     void tapEntry(kx::KXPropsMenu& menu, const std::string& caption);
 

@@ -59,6 +59,8 @@ void Tour::visitTheGiftCenter() {
         closeTheGiftCenter();
     }
 
+    buyATimeLimitedGift();
+
     configure("oc_prop", before);
     pause(2s);
 }
