@@ -89,6 +89,30 @@ TEST_P(GiftPageStates, ARowBoundToAnotherGoodStillReportsTheEarlierGoodsEnd) {
     EXPECT_FALSE(cell->getBtn()->isUserInteractionEnabled());
 }
 
+TEST_P(GiftPageStates, AnOfferDrawsNoMoreSlotsThanTheLimitAndNoneForANegativeNumber) {
+    const auto cell = os::ui::Application::shared().keyWindow()->add<KXTimeLimitChildCell>(os::Rect{0, 0, 460, 100});
+    std::vector<std::string> remarks;
+    cell->setEventHandlerBlock([&](KXSubviewEventType, const Json& order) { remarks.push_back(os::textOf(order, "remarks")); });
+    const std::pair<int64_t, size_t> counts[] = {{int64_t{1} << 40, KXTimeLimitChildCell::kMostSlots}, {-3, 0}, {2, 2}};
+    for (const auto& [asked, drawn] : counts) {
+        SCOPED_TRACE(asked);
+        TLList offer{.good_id = "88", .gift_name = "自选", .optional_num = asked, .is_all_fixed = 1};
+        offer.optional_gift = {Optional_Gift{{.mid = "3004", .name = "坐骑"}}};
+        cell->binData(offer);
+        EXPECT_EQ(driver::findAll<KXMVFixButton>(cell).size(), drawn);
+        remarks.clear();
+        cell->buyBtnClick();
+        settle();
+        // The buy counts the slots asked for, drawn or not.
+        if (asked > 0) {
+            EXPECT_THAT(remarks, IsEmpty());
+            EXPECT_EQ(hudMessages().back(), KXTimeLimitChildCell::kChooseFirst);
+        } else {
+            EXPECT_THAT(remarks, ElementsAre("88"));
+        }
+    }
+}
+
 TEST_P(GiftPageStates, AReusedOfferRowAndTierRowShowOnlyTheirNewRows) {
     open("2");
     const auto chosen = row<KXTimeLimitChildCell>("自选礼包");
