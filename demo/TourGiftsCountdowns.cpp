@@ -9,7 +9,6 @@
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXTimeLimitChildCell.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXPropsSDK.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/Controller/KXMVPorPropsGiftsView.h"
-#include "TaVexSdk/TaVexSimulator.h"
 #include "demo/Tour.h"
 #include "os/ui/Driver.h"
 #include "os/ui/Screen.h"
@@ -69,22 +68,10 @@ void Tour::buyATimeLimitedGift() {
                 tap(driver::findText(name, choice), name);
             }
             picture("gift-time-limit-chosen");
-            if (server_) {
-                auto& channel = tavex::TaVexSimulator::sharedInstance();
-                channel.hold(tavex::Request::payment);
-                tap(driver::findText("购 买", offer("自选礼包")), "购 买");
-                pause(1s);
-                const auto orders = server_->fixture("orders");
-                std::string paid;
-                for (const auto& [id, each] : orders.items())
-                    if (os::textOf(each, "good_id") == "202") paid = id;
-                if (paid.empty()) throw std::runtime_error("the purchase placed no order");
-                server_->setOrderPaid(paid);
-                channel.deliver(tavex::Request::payment);
-                channel.answer(tavex::Request::payment, tavex::kSuccess);  // as before
-                expect("getPaySuccessCallBack");
-                pause(2s);
-            }
+            // The channel's server tells the platform's server of the payment before the game hears of it.
+            tap(driver::findText("购 买", offer("自选礼包")), "购 买");
+            expect("getPaySuccessCallBack");
+            pause(2s);
         }
         if (server_ && offer("自选礼包")->buyBtn()->currentTitle() != "已购买")
             throw std::runtime_error("the paid gift does not show as bought");
