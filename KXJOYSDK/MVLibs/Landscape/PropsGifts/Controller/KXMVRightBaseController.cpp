@@ -9,8 +9,10 @@
 // 6
 // 7
 // 8
+#include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXOnlineWelfareCell.h"
 // 9
 // 10
+#include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXHolidayWelfareCell.h"
 // 18
 // 19
 // 20
@@ -29,8 +31,10 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXRightViewCell>()
                                             // 6
                                             // 7
                                             // 8
+                                            {8, KXPropsPageHost::page<KXOnlineWelfareCell>()},
                                             // 9
                                             // 10
+                                            {10, KXPropsPageHost::page<KXHolidayWelfareCell>()},
                                             // 18
                                             // 19
                                             // 20

@@ -9,8 +9,10 @@
 // 6
 // 7
 // 8
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorOnlineWelfareCell.h"
 // 9
 // 10
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorHolidayWelfareCell.h"
 // 18
 // 19
 // 20
@@ -29,8 +31,10 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXPorContentGiftCe
                                             // 6
                                             // 7
                                             // 8
+                                            {8, KXPropsPageHost::page<KXPorOnlineWelfareCell>()},
                                             // 9
                                             // 10
+                                            {10, KXPropsPageHost::page<KXPorHolidayWelfareCell>()},
                                             // 18
                                             // 19
                                             // 20
