@@ -43,6 +43,8 @@ private:
     void walkTheGiftCenter(const std::string& layout);
     void closeTheGiftCenter();
     void buyATimeLimitedGift();
+    /// On menu 8 and 10: claims a row or a tier and shows it claimed; other pages are left alone.
+    void claimOnTheWelfareGrid(const std::string& menu, const std::string& layout);
     /// Taps the menu entry with that caption, swiping a strip towards it first.
     void tapEntry(kx::KXPropsMenu& menu, const std::string& caption);
 

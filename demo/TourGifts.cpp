@@ -93,6 +93,7 @@ void Tour::walkTheGiftCenter(const std::string& layout) {
                 throw std::runtime_error("the entry " + item.menu_name + " did not show its page");
         }
         picture("gift-center-" + layout + "-" + item.menu_id);
+        claimOnTheWelfareGrid(item.menu_id, layout);
         // A privilege menu's levels, from the drop-down under its entry.
         if (landscape && landscape->bgImage()->superview() && !landscape->bgImage()->isHidden()) {
             const auto& levels = landscape->subMenuView().menuInfo().list;

@@ -5,6 +5,7 @@
 #include "os/foundation/Text.h"
 #include "sandbox/routes/ResourceState.h"
 #include "sandbox/routes/Route.h"
+#include "sandbox/routes/WelfareState.h"
 
 // The game server's props side: menus, claims, draws, orders, the coin shop, the questionnaire, the season
 // pass and the game recommendations. Each player can claim a reward once; draws use up the chances that the
@@ -157,6 +158,7 @@ Json menuFor(Json& state, const std::string& menuId, const Request& request) {
     menu["server_id"] = request.field("server_id");
     menu["menu_id"] = menuId;
     menu["day_gift_get"] = isGranted(state, "day_gift", dayGiftKey(roleId, menuId)) ? 1 : 0;
+    showWelfareClaims(state, menuId, roleId, menu);
     auto& list = menu["menu_info"]["list"];
     if (!list.is_array()) {
         if (list.is_null()) menu["menu_info"].erase("list");
@@ -639,8 +641,8 @@ std::vector<Route> propsRoutes() {
         signedRoute("/shop/exchange", exchange),
         signedRoute("/getprop/daymenu", dayGift),
 
-        signedRoute("/getprop/online", claim),
-        signedRoute("/getprop/holiday", claim),
+        signedRoute("/getprop/online", claimOnlineRow),
+        signedRoute("/getprop/holiday", claimHolidayTier),
         signedRoute("/getprop/cumulative", cumulativeClaim),
         signedRoute("/getprop/privilege", claim),
         signedRoute("/getprop/privilege4", claim),

@@ -67,6 +67,27 @@ protected:
     }
 
     std::string sign(const std::string& text) { return os::security::md5Hex(text + setting("sdk_sign_key")); }
+
+    /// A claim of the sandbox's role, signed as the props client signs it.
+    Json claim(std::string_view path, const std::string& menu, const std::string& good,
+               const std::string& remarks) {
+        Json fields{{"game_id", "1001"},  {"role_id", "500001"},    {"role_name", "云游侠"},
+                    {"server_id", "1"},   {"platform_id", "40061"}, {"super_user_id", "100001"},
+                    {"player_id", "r-1"}, {"menu_id", menu},        {"good_id", good},
+                    {"remarks", remarks}, {"random", "12345"}};
+        std::string signed_;
+        for (const auto* key : {"menu_id", "good_id", "platform_id", "super_user_id", "role_id", "player_id",
+                                "server_id", "game_id", "remarks", "random"})
+            signed_ += os::textOf(fields, key);
+        fields["sign"] = os::security::md5Hex(signed_ + setting("props_sign_key"));
+        return submit(path, fields);
+    }
+    Json menu(const std::string& number) {
+        return get("/newmenu/index?game_id=1001&server_id=1&role_id=500001&menu_id=" + number +
+                   "&super_user_id=100001")
+            .at("data")
+            .at("menu_info");
+    }
 };
 
 TEST_F(SandboxRoutesTest, TheSameUserAndRoleKeepTheirIdsAndNewOnesGetTheirOwn) {
@@ -124,6 +145,45 @@ TEST_F(SandboxRoutesTest, RefusesWhatARealServerWouldAndStoresNothing) {
     EXPECT_EQ(records(), before);
     EXPECT_EQ(fetch(server.url("/order/index")).status, 405);
     EXPECT_EQ(submit("/login/enter", roleReport()).at("code"), 200);
+}
+
+TEST_F(SandboxRoutesTest, TheClaimGridsGiveWhatIsOpenOnceAndShowItClaimed) {
+    const struct {
+        const char* path;
+        const char *menu, *good, *remarks;
+        const char* msg;  ///< null for a grant
+    } cases[] = {
+        // A row claims all its open rewards at once; then it has nothing more to give.
+        {"/getprop/online", "8", "81", "81", nullptr},
+        {"/getprop/online", "8", "81", "81", "没有可领取的奖励"},
+        {"/getprop/online", "8", "84", "84", "没有可领取的奖励"},
+        {"/getprop/online", "8", "99", "99", "没有可领取的奖励"},
+        // A tier is named by the activity and its own id.
+        {"/getprop/holiday", "10", "12", "102", nullptr},
+        {"/getprop/holiday", "10", "12", "102", "已领取"},
+        {"/getprop/holiday", "10", "12", "101", "已领取"},
+        {"/getprop/holiday", "10", "12", "105", "未达到领取条件"},
+        {"/getprop/holiday", "10", "13", "103", "活动不存在"},
+        {"/getprop/holiday", "10", "12", "999", "档位不存在"},
+        {"/getprop/holiday", "10", "12", "104", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto answer = claim(c.path, c.menu, c.good, c.remarks);
+        if (c.msg)
+            EXPECT_EQ(answer, (Json{{"code", "400"}, {"msg", c.msg}}))
+                << c.path << " " << c.good << " " << c.remarks;
+        else
+            EXPECT_EQ(answer.at("code"), 200) << c.path << " " << c.good << " " << c.remarks;
+    }
+    const auto isGet = [](const Json& list, const char* key) {
+        std::vector<int64_t> marks;
+        for (const auto& each : list) marks.push_back(os::integerOf(os::field(each, key)));
+        return marks;
+    };
+    const auto rows = menu("8").at("list");
+    EXPECT_EQ(isGet(rows[0]["pay_rules"], "is_get"), (std::vector<int64_t>{1, 1, 1}));
+    EXPECT_EQ(isGet(rows[1]["pay_rules"], "is_get"), (std::vector<int64_t>{0, 0, 0}));
+    EXPECT_EQ(isGet(menu("10").at("list").at("prop_list"), "is_get"), (std::vector<int64_t>{1, 1, 0, 1, 0}));
 }
 
 TEST_F(SandboxRoutesTest, AnEncryptedRouteTakesOnlyWhatDecryptsToAnObject) {

@@ -12,8 +12,10 @@
 // 7
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXMVLimitBuyCell.h"
 // 8
+#include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXOnlineWelfareCell.h"
 // 9
 // 10
+#include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXHolidayWelfareCell.h"
 // 18
 // 19
 // 20
@@ -35,8 +37,10 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXRightViewCell>()
                                             // 7
                                             {7, KXPropsPageHost::page<KXMVLimitBuyCell>()},
                                             // 8
+                                            {8, KXPropsPageHost::page<KXOnlineWelfareCell>()},
                                             // 9
                                             // 10
+                                            {10, KXPropsPageHost::page<KXHolidayWelfareCell>()},
                                             // 18
                                             // 19
                                             // 20

@@ -12,8 +12,10 @@
 // 7
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorMVLimitBuyCell.h"
 // 8
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorOnlineWelfareCell.h"
 // 9
 // 10
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorHolidayWelfareCell.h"
 // 18
 // 19
 // 20
@@ -35,8 +37,10 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXPorContentGiftCe
                                             // 7
                                             {7, KXPropsPageHost::page<KXPorMVLimitBuyCell>()},
                                             // 8
+                                            {8, KXPropsPageHost::page<KXPorOnlineWelfareCell>()},
                                             // 9
                                             // 10
+                                            {10, KXPropsPageHost::page<KXPorHolidayWelfareCell>()},
                                             // 18
                                             // 19
                                             // 20
