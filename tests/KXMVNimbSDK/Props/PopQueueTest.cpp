@@ -119,18 +119,36 @@ TEST_F(PopQueue, TheLevelOfferComesWithARoleReportInItsRange) {
     EXPECT_THAT(queue(), IsEmpty());
 }
 
-TEST_F(PopQueue, ALevelOfferWithoutItemsHoldsBackWhatRanksBelowIt) {
+TEST_F(PopQueue, ALevelOfferWithoutItemsMakesWayForWhatRanksBelowIt) {
     server.patchFixture("level", {{"items", Json::array()}});
     reportRole();
-    KXPopQueue::setEntries({"2", "7", "22"});
-    for (int serving = 1; serving <= 3; ++serving) {
-        tool.popLogic();
-        settle();
-        EXPECT_EQ(count("/boot/level"), static_cast<size_t>(serving));
-    }
+    KXPopQueue::setEntries({"2", "7", "22", "7"});
+    tool.popLogic();
+    settle();
+    EXPECT_EQ(count("/boot/level"), 1u);
+    EXPECT_THAT(queue(), ElementsAre("2", "22"));
     EXPECT_THAT(shownSoFar(), IsEmpty());
-    EXPECT_THAT(queue(), ElementsAre("2", "7", "22"));
-    EXPECT_EQ(tool.isopen(), "0");
+    advance(1s);
+    EXPECT_THAT(shownSoFar(), ElementsAre("time-limited offer"));
+    EXPECT_EQ(count("/boot/level"), 1u);
+}
+
+TEST_F(PopQueue, ALevelOfferThatIsRefusedOrFailsIsAskedForAgain) {
+    reportRole();
+    for (const auto& fault : {Fault::refusal("维护中", "500"), Fault::status(500)}) {
+        server.clearRequests();
+        server.inject("/boot/level", fault);
+        KXPopQueue::setEntries({"2", "7", "22"});
+        for (int serving = 1; serving <= 3; ++serving) {
+            tool.popLogic();
+            settle();
+            EXPECT_EQ(count("/boot/level"), static_cast<size_t>(serving));
+        }
+        server.restore("/boot/level");
+        EXPECT_THAT(shownSoFar(), IsEmpty());
+        EXPECT_THAT(queue(), ElementsAre("2", "7", "22"));
+        EXPECT_EQ(tool.isopen(), "0");
+    }
 }
 
 TEST_F(PopQueue, AQuestionnaireAsksForItsThemeUnlessItIsTheThird) {
@@ -177,7 +195,7 @@ TEST_F(PopQueue, AGoBlockWhosePageDoesNotOpenLetsTheQueueGoOn) {
     EXPECT_THAT(shownSoFar(), ElementsAre("service gift of 0", "activity image"));
 }
 
-TEST_F(PopQueue, NothingIsServedWhileACenterIsOpenOrBeforeTheTimersStart) {
+TEST_F(PopQueue, NothingIsServedWhileACenterIsOpenBeforeTheTimersStartOrAfterALogout) {
     logIn();
     KXPopQueue::setEntries({"1"});
     tool.popLogic();
@@ -193,6 +211,17 @@ TEST_F(PopQueue, NothingIsServedWhileACenterIsOpenOrBeforeTheTimersStart) {
     NotificationCenter::defaultCenter().post(KXPROPSOPENPROPSNotification, {{"isopen", "0"}});
     tool.popLogic();
     EXPECT_THAT(shownSoFar(), ElementsAre("lucky gift"));
+    close();
+
+    core.kxmv_logout();
+    settle();
+    for (const auto* entry : {"1", "20", "22"}) {
+        KXPopQueue::setEntries({entry});
+        tool.popLogic();
+        settle();
+        EXPECT_THAT(shownSoFar(), IsEmpty()) << entry;
+        EXPECT_THAT(openedMenus, IsEmpty()) << entry;
+    }
 }
 
 TEST_F(PopQueue, AnAnswerThatComesAfterTheLogoutShowsNothing) {

@@ -114,6 +114,36 @@ TEST_F(PropsTimers, TheOnlineAnswerQueuesOnlyEnabledMarkedMenusOnce) {
     EXPECT_THAT(queue(), IsEmpty());
 }
 
+TEST_F(PropsTimers, AnOnlineAnswerThatOutlivesItsLoginQueuesNothingForTheNext) {
+    server.patchFixture("boot", {{"menu_list", menus({{"20", 0}, {"22", 0}})}});
+    server.patchFixture("online", {{"rows", {{{"menu_id", 20}, {"is_status", 1}}}}});
+    reportRole();
+    // The answer comes before the next player's role report, and after it.
+    for (const bool beforeTheNextReport : {true, false}) {
+        server.clearRequests();
+        advance(56s);
+        server.inject("/report/online", Fault::stall(), 1);
+        clock.advance(1s);
+        awaitRequest("/report/online");
+        core.kxmv_logout();
+        ASSERT_TRUE(os::runloop::runUntil([&] { return tool.islogout() == "1"; }));
+        if (beforeTheNextReport) server.release();
+        clock.advance(3s);
+        core.kxmv_nimbLoginStart();
+        ASSERT_TRUE(os::runloop::runUntil([&] { return !core.super_user_id().empty(); }));
+        clock.advance(3s);
+        core.kxmv_superRoleUpdate(role());
+        ASSERT_TRUE(os::runloop::runUntil([&] { return tool.islogout() == "0"; }));
+        if (!beforeTheNextReport) server.release();
+        advance(2s);
+        EXPECT_THAT(queue(), IsEmpty()) << beforeTheNextReport;
+        EXPECT_THAT(shownSoFar(), IsEmpty()) << beforeTheNextReport;
+        EXPECT_THAT(openedMenus, IsEmpty()) << beforeTheNextReport;
+        // The next minute starts from this role report.
+        advance(1s);
+    }
+}
+
 TEST_F(PropsTimers, TheTimeLimitedOfferShowsOnceADay) {
     server.patchFixture("boot", {{"menu_list", menus({{"2", 10}, {"7", 0}})}});
     reportRole();

@@ -278,21 +278,28 @@ void KXMVTool::bootOnlineWith(const KXJSuperRoleModel& role) {
     };
     KXMVNetworkManager::getWithURL(
         gameServer("/report/online"), fields,
-        [](const Json& answer) {
+        [login = login_.load()](const Json& answer) {
             if (isAccepted(answer))
-                sharedInstance().onlineAnswered(drn_safeMutableArrayAllKey(answer, "data"));
+                sharedInstance().onlineAnswered(drn_safeMutableArrayAllKey(answer, "data"), login);
         },
         {});
 }
 
-void KXMVTool::onlineAnswered(const Json& rows) {
+bool KXMVTool::isCurrentLogin(uint64_t login) const {
+    return login == login_.load();
+}
+
+void KXMVTool::onlineAnswered(const Json& rows, uint64_t login) {
+    // The queue never carries a player's entries over to the next one.
+    if (!isCurrentLogin(login)) return;
     const auto role = roleinfo();
     if (!role) return;
     // The menus are asked for again, so that only what is enabled right now is queued.
     bootIndexWithRoleInfo(
         *role, false, false,
-        [rows](const MenuLists&) {
+        [rows, login](const MenuLists&) {
             auto& tool = sharedInstance();
+            if (!tool.isCurrentLogin(login)) return;
             auto queue = KXPopQueue::entries();
             if (!rows.empty() && !tool.kmemuArray_.empty()) {
                 for (const auto& row : os::model::arrayFromJson<KXMVPopItem>(rows)) {
@@ -337,9 +344,10 @@ void KXMVTool::luckyGiftBtnClick() {
                      role.service_id + gameId + "1" + random + settings::propsSignKey())},
     };
     KXMVNetworkManager::PostWithURL(gameServer("/boot/luck"), fields,
-                                    [](const Json& answer) {
+                                    [login = login_.load()](const Json& answer) {
                                         if (isAccepted(answer)) os::ui::ProgressHUD::showError("领取成功");
-                                        sharedInstance().popLogicLater();
+                                        if (sharedInstance().isCurrentLogin(login))
+                                            sharedInstance().popLogicLater();
                                     },
                                     {});
 }
@@ -462,10 +470,16 @@ void KXMVTool::bootLevelWith(const KXJSuperRoleModel& role) {
     };
     KXMVNetworkManager::getWithURL(
         gameServer("/boot/level"), fields,
-        [this](const Json& answer) {
+        [this, login = login_.load()](const Json& answer) {
+            if (!isCurrentLogin(login) || !isAccepted(answer)) return;
             const auto offer = os::model::fromJson<KXMVTimeLevelModel>(os::field(answer, "data"));
+            if (offer && offer->items.empty()) {
+                // Nothing to offer at this level: the entry would hold back every lower pop-up.
+                KXPopQueue::removeAll("7");
+                return popLogicLater();
+            }
             // Something else may have come to the front, or the player left, while the request ran.
-            if (!isAccepted(answer) || !offer || offer->items.empty() || !mayShow()) return;
+            if (!offer || !mayShow()) return;
             present([&] {
                 return openers_.showLimitBuyPop &&
                        openers_.showLimitBuyPop(offer->items, goTo(7), closeAndServeLater());
@@ -488,9 +502,9 @@ void KXMVTool::questionIndexWith(const KXJSuperRoleModel& role, const std::strin
                          {"server_id", role.service_id},        {"theme_id", themeId}};
     KXMVNetworkManager::getWithURL(
         gameServer("/question/index"), fields,
-        [this, show](const Json& answer) {
+        [this, show, login = login_.load()](const Json& answer) {
             const auto gift = os::model::fromJson<KXMVQuestionGiftModel>(os::field(answer, "data"));
-            if (isAccepted(answer) && gift && mayShow()) show(gift);
+            if (isCurrentLogin(login) && isAccepted(answer) && gift && mayShow()) show(gift);
         },
         {});
 }

@@ -169,7 +169,9 @@ private:
 
     void bootAnswered(const os::Json& answer, const KXJSuperRoleModel& role, bool isStartTimer,
                       bool isReport);
-    void onlineAnswered(const os::Json& rows);
+    void onlineAnswered(const os::Json& rows, uint64_t login);
+    /// Whether the login during which a request was sent is still the one under way.
+    bool isCurrentLogin(uint64_t login) const;
     void observeFlags();
     /// Whether the queue may put something on screen right now.
     bool mayShow() const;
