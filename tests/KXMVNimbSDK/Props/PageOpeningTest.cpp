@@ -148,6 +148,26 @@ TEST_F(PageOpening, ACenterOnScreenTakesNoSecondUntilItCloses) {
     EXPECT_THAT(standIns.onWindow(), ElementsAre("gift center landscape"));
 }
 
+TEST_F(PageOpening, AContainerThatLeavesTheWindowWithoutItsCloseCallbackFreesItsCenter) {
+    reportRole();
+    configure({{"oc_prop", "1"}});
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"taken off its window", [&] { app.delegateWindow()->subviews().back()->removeFromSuperview(); }},
+        {"the game clears its window", [&] { app.delegateWindow()->removeAllSubviews(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        for (const auto center : {kGiftOpener, kMallOpener, kDiscountOpener}) {
+            request(center);
+            ASSERT_THAT(standIns.onWindow(), SizeIs(1)) << way;
+            leave();
+            advance(2s);
+            request(center);
+            EXPECT_THAT(standIns.onWindow(), SizeIs(1)) << way << " " << center;
+            standIns.closeFront();
+        }
+    }
+}
+
 TEST_F(PageOpening, AnEmptyCenterAskedForTwiceShowsOneNotice) {
     enable({"11"});
     reportRole();

@@ -24,6 +24,9 @@ struct KXPropsOpening {
     std::optional<int64_t> subIndex;
     /// The container's close callback: flag 1 when a page leaves for the game's recharge screen.
     std::function<void(int64_t flag)> closed;
+    /// Runs once the container has left its window, whichever way it went: closed, dismissed, taken
+    /// off by someone else, or gone with the window.
+    std::function<void()> left;
 };
 
 /// Where the props centers' containers plug in, by center ("1" gift center, "2" mall, "3" discount
@@ -78,9 +81,29 @@ public:
 private:
     KXPropsContainers();
 
+    /// The container, telling when it leaves its superview or goes.
+    template <class Container>
+    class Watched final : public Container {
+    public:
+        ~Watched() override { leave(); }
+        std::function<void()> left;
+
+    protected:
+        void didMoveToSuperview() override {
+            Container::didMoveToSuperview();
+            if (!this->superview()) leave();
+        }
+
+    private:
+        void leave() {
+            if (auto once = std::exchange(left, nullptr)) once();
+        }
+    };
+
     template <class Container>
     static void openA(const KXPropsOpening& opening) {
-        auto view = os::ui::make<Container>();
+        auto view = os::ui::make<Watched<Container>>();
+        view->left = opening.left;
         view->setUserInfo(opening.role);
         if constexpr (requires { view->setMenuHallInfo(opening.list); })
             view->setMenuHallInfo(opening.list);

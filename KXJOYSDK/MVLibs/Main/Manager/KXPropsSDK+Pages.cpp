@@ -201,14 +201,22 @@ bool KXPropsSDK::showContainer(const std::string& type, int64_t menu, const std:
         return false;
     }
     ++guardOf(type)->shown;
-    opening.closed = [this, type, done = std::make_shared<bool>(false)](int64_t flag) {
+    // A container that leaves the window without its close callback must not lock its center for good.
+    const auto release = [this, type, released = std::make_shared<bool>(false)] {
+        if (std::exchange(*released, true)) return;
+        onMain([this, type] {
+            auto& guard = *guardOf(type);
+            guard.set = false;
+            --guard.shown;
+        });
+    };
+    opening.left = release;
+    opening.closed = [this, type, release, done = std::make_shared<bool>(false)](int64_t flag) {
         if (std::exchange(*done, true)) return;
         if (type == kGiftCenter && flag == 1) {
             if (const auto listener = delegate()) listener->props_rechargeCallBack("openChargeView");
         }
-        auto& guard = *guardOf(type);
-        guard.set = false;
-        --guard.shown;
+        release();
     };
     slot->open(opening);
     return true;
