@@ -346,18 +346,27 @@ TEST_F(Closing, FreesTheMallForTheNextOpening) {
     EXPECT_NE(mall(), nullptr);
 }
 
-TEST_F(Closing, APendingOrderStillGoesOutAfterTheClose) {
-    open();
-    server.inject("/neworder/index", Fault::stall());
-    page()->sendEvent(KXSubviewEventType::buy, kCabinet);
-    awaitRequest("/neworder/index");
-    mall()->dissmiss();
-    os::runloop::drain();
-    EXPECT_EQ(mall(), nullptr);
-    server.inject("/neworder/index", Fault{});
-    server.release();
-    settle();
-    EXPECT_EQ(orders.size(), 1u);
+TEST_F(Closing, APendingOrderLetsTheWindowGoAndStillGoesOutAfterTheClose) {
+    // The order is answered, or times out.
+    for (const bool answered : {true, false}) {
+        orders.clear();
+        open();
+        const std::weak_ptr<KXMallWindow> window = mall();
+        server.inject("/neworder/index", Fault::stall());
+        page()->sendEvent(KXSubviewEventType::buy, kCabinet);
+        awaitRequest("/neworder/index");
+        mall()->dissmiss();
+        os::runloop::drain();
+        EXPECT_EQ(mall(), nullptr);
+        // The stalled request holds nothing of the window, which goes with the close, on the main thread.
+        EXPECT_TRUE(window.expired()) << answered;
+        if (!answered) clock.advance(10s);
+        server.release();
+        settle();
+        EXPECT_EQ(orders.size(), answered ? 1u : 0u);
+        server.restore("/neworder/index");
+        advance(3s);
+    }
 }
 
 TEST_F(Closing, TheCoresRemovalOfPropsViewsTakesTheMall) {

@@ -192,20 +192,24 @@ void KXMallWindow::placeOrder(const Json& object) {
     if (!page) return;
     ordering_ = true;
     const auto pending = std::make_shared<PendingOrder>(weakAction(this, [this] { ordering_ = false; }));
-    // A pending order keeps the window, and its order still goes out after a close.
+    // The answer comes on the request layer's queue: it holds no view, which it could be the last to let go
+    // of there. The order still goes out after a close, from what it was placed with.
     viewModel()->postInfiniteOrderMenuID(
         page->menu_id, OrderedRow{drn_safeStringForKeyPath(object, "id")}, userInfo(),
-        [self = shared(this), object, pending](const Json& data) {
+        [role = userInfo(), object, pending](const Json& data) {
             const auto orderID = drn_safeStringForKeyPath(data, "order_id");
             const auto remark = drn_safeStringForKeyPath(data, "remark");
-            mainQueue().async(
-                [self, orderID, remark, object] { self->chargeWithOrderID(orderID, remark, object); });
+            mainQueue().async([role, orderID, remark, object] { handOrder(role, orderID, remark, object); });
         },
         [pending](const auto&) {});
 }
 
 void KXMallWindow::chargeWithOrderID(const std::string& orderID, const std::string& remark, const Json& row) {
-    const auto& role = userInfo();
+    handOrder(userInfo(), orderID, remark, row);
+}
+
+void KXMallWindow::handOrder(const KXJSuperRoleModel& role, const std::string& orderID,
+                             const std::string& remark, const Json& row) {
     const Json order{{"super_user_id", role.super_user_id},
                      {"good_id", drn_safeStringForKeyPath(row, "id")},
                      {"good_name", drn_safeStringForKeyPath(row, "title")},

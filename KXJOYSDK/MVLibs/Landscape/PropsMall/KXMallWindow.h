@@ -67,6 +67,9 @@ protected:
     void bindViewWithItem(const KXMVMenuItem& item, const MDict& data);
     void handleSubviewEvenType(KXSubviewEventType type, const os::Json& object);
     void chargeWithOrderID(const std::string& orderID, const std::string& remark, const os::Json& row);
+    /// Hands the platform core the order of a row, placed for that role.
+    static void handOrder(const KXJSuperRoleModel& role, const std::string& orderID, const std::string& remark,
+                          const os::Json& row);
     void removeTimeKeyWith(std::string_view prefix);
     void refreshData();
 
