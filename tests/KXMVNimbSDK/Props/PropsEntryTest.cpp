@@ -97,6 +97,29 @@ TEST_F(PropsEntry, AnOrderFromTheGameBecomesAPropsOrderAndThenAPlatformOrder) {
     EXPECT_THAT(openedMenus, IsEmpty());
 }
 
+TEST_F(PropsEntry, AnOrderAnswerMissingAFieldGivesTheOrderAnEmptyOne) {
+    const auto recorder = std::make_shared<OrderRecorder>();
+    reportRole();
+    props.setDelegate(recorder);
+    const Json params{{"menuId", "7"}, {"goodId", "g-3"}, {"goodName", "月卡"}, {"money", "30"}, {"remark", "r-1"}};
+    const std::pair<Json, std::pair<const char*, const char*>> cases[] = {
+        {{{"order_id", "p-1"}}, {"p-1", ""}},
+        {{{"remark", "r-2"}}, {"", "r-2"}},
+        {{{"order_id", nullptr}, {"remark", nullptr}}, {"", ""}},
+    };
+    for (const auto& [data, expected] : cases) {
+        server.route("/neworder/index", sandbox::Response::success(data));
+        NotificationCenter::defaultCenter().post(KXPDQH5SOCIALCALLBACKNotification,
+                                                 {{"index", "25"}, {"payParams", os::jsonText(params)}});
+        settle();
+        ASSERT_THAT(recorder->orders, SizeIs(1)) << data;
+        const auto order = os::parseJson(recorder->orders[0]);
+        EXPECT_EQ(order["game_order_sn"], expected.first) << data;
+        EXPECT_EQ(order["remark"], expected.second) << data;
+        recorder->orders.clear();
+    }
+}
+
 TEST_F(PropsEntry, AnOrderGoesToThePlatformCoreForTheReportedRole) {
     const auto recorder = std::make_shared<OrderRecorder>();
     reportRole();

@@ -9,6 +9,7 @@
 #include "KXJOYSDK/MVLibs/Main/Manager/KXMVCountdown.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXMVTool.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXPopQueue.h"
+#include "KXJOYSDK/MVLibs/Main/Other/Categories/DRNDictionary.h"
 #include "KXJOYSDK/MVLibs/Main/Push/KXMVSocketMachine.h"
 #include "KXJOYSDK/MVLibs/Main/Push/KXMVWebSocketUtility.h"
 #include "KXMVNimbSDK/MVLibs/Main/Logic/KXJSuperRoleModel.h"
@@ -159,8 +160,10 @@ void KXPropsSDK::pdq_h5SocialaCallback(const Json& userInfo) {
         [goodId, goodName, money](const Json& data) {
             // The platform core's order path is main-thread state.
             onMain([data, goodId, goodName, money] {
-                sharedInstance().chargeWithOrderID(textOf(data, "order_id"), textOf(data, "remark"), goodId,
-                                                   goodName, money);
+                // The safe reader: a missing field is "", never "(null)", as the H5 shop reads it.
+                sharedInstance().chargeWithOrderID(drn_safeStringForKeyPath(data, "order_id"),
+                                                   drn_safeStringForKeyPath(data, "remark"), goodId, goodName,
+                                                   money);
             });
         },
         {});
