@@ -438,7 +438,7 @@ TEST_P(PropsGiftsOperations, ReachesTheOutcomeOfEachFaultAndNothingElse) {
     server.release();
     EXPECT_EQ(takeCalls(), failed("网络请求超时，请稍后重试！")) << "time-out";
 
-    // A refusal, an answer that is no JSON and an accepted one with data of the wrong kind.
+    // A refusal and an answer that is no JSON.
     const auto refusal = Response::refusal("不行");
     const auto refused = [&](const Json& answer, const std::string& msg) -> std::vector<Json> {
         switch (operation.onRefusal) {
@@ -464,18 +464,31 @@ TEST_P(PropsGiftsOperations, ReachesTheOutcomeOfEachFaultAndNothingElse) {
     EXPECT_EQ(outcomeOf(Response::html("<html>Down</html>")), std::pair(refused(nullptr, ""), Texts{}))
         << "not JSON";
 
-    const Json wrong = operation.data == Data::text     ? Json{{"ids", 1}}
-                       : operation.data == Data::object ? Json{1, 2}
-                                                        : Json("text");
-    if (operation.data != Data::whole) {
-        const Json answer{{"code", 200}, {"msg", ""}, {"data", wrong}};
-        EXPECT_EQ(outcomeOf(Response::json(answer)), std::pair(refused(answer, ""), Texts{})) << "wrong type";
+    // Accepted data of another kind reads as empty, and an empty answer is a success; only an empty daily
+    // gift calls nothing. (An empty questionnaire has no theme, whose gifts the server then refuses.)
+    if (std::string_view(operation.name) == "Questionnaire") return;
+    const auto readAsEmpty = [&](const Json& answer, const char* what) {
+        const auto [calls, texts] = outcomeOf(Response::json(answer));
+        EXPECT_EQ(texts, Texts{}) << what;
+        if (operation.path == "/getprop/daymenu") {
+            EXPECT_EQ(calls, std::vector<Json>{}) << what;
+            return;
+        }
+        ASSERT_EQ(calls.size(), 1u) << what;
+        EXPECT_EQ(calls[0]["block"], "success") << what << calls[0];
+        EXPECT_EQ(calls[0]["queue"], queue()) << what << calls[0];
+    };
+    for (const Json& wrong : {Json{{"ids", 1}}, Json{1, 2}, Json::array(), Json("text"), Json(7)}) {
+        if (operation.data == Data::whole) break;
+        const bool ofItsKind = (operation.data == Data::object || operation.data == Data::list)
+                                   ? wrong.is_object()
+                               : operation.data == Data::array ? wrong.is_array()
+                                                               : wrong.is_string() || wrong.is_number();
+        if (ofItsKind) continue;
+        readAsEmpty({{"code", 200}, {"msg", ""}, {"data", wrong}}, "wrong type");
     }
-    if (operation.data == Data::list) {
-        const Json answer{{"code", "200"}, {"data", {{"list", "not a list"}}}};
-        EXPECT_EQ(outcomeOf(Response::json(answer)), std::pair(refused(answer, ""), Texts{}))
-            << "a text for a list";
-    }
+    if (operation.data == Data::list && operation.path != "/getprop/daymenu")
+        readAsEmpty({{"code", "200"}, {"data", {{"list", "not a list"}}}}, "a text for a list");
 }
 
 // Lists answered empty

@@ -38,6 +38,12 @@ bool holds(const Json& object, const char* key, Kind kind) {
     return member.is_null() || isKind(member, kind);
 }
 
+/// The member as the safe readers give it: of that kind, or empty.
+Json member(const Json& object, const char* key, Kind kind) {
+    return holds(object, key, kind) && !os::field(object, key).is_null() ? os::field(object, key)
+                                                                         : emptyOf(kind);
+}
+
 template <class Model>
 std::optional<Model> modelOf(const Json& answer) {
     const auto data = KXPropsAnswer::objectData(answer);
@@ -49,22 +55,23 @@ std::optional<Model> modelOf(const Json& answer) {
 
 std::optional<Json> KXPropsAnswer::data(const Json& answer, Kind kind) {
     if (!isAccepted(answer)) return std::nullopt;
+    // Servers send "data": [] for an empty object, and the like: what is of another kind reads as empty.
     const auto& data = os::field(answer, "data");
-    if (data.is_null()) return emptyOf(kind);
-    if (!isKind(data, kind)) return std::nullopt;
+    if (data.is_null() || !isKind(data, kind)) return emptyOf(kind);
     return data;
 }
 
 std::optional<std::vector<Items>> KXPropsAnswer::rewardRows(const Json& answer) {
     const auto data = objectData(answer);
+    // A list of another kind stays an error: a draw that cannot tell what it won says so.
     if (!data || !holds(*data, "list", Kind::array)) return std::nullopt;
     return os::model::arrayFromJson<Items>(os::field(*data, "list"));
 }
 
 std::optional<std::vector<KXRedlistItem>> KXPropsAnswer::redDots(const Json& answer) {
     const auto data = objectData(answer);
-    if (!data || !holds(*data, "list", Kind::array)) return std::nullopt;
-    return os::model::arrayFromJson<KXRedlistItem>(os::field(*data, "list"));
+    if (!data) return std::nullopt;
+    return os::model::arrayFromJson<KXRedlistItem>(member(*data, "list", Kind::array));
 }
 
 std::optional<std::vector<KXMVShopGiftModel>> KXPropsAnswer::shopGifts(const Json& answer) {
@@ -82,9 +89,8 @@ std::optional<std::vector<QuestionGift>> KXPropsAnswer::questionGifts(const Json
     if (!list) return std::nullopt;
     if (list->empty()) return std::vector<QuestionGift>{};
     const auto& first = list->front();
-    if (!first.is_null() && !first.is_object()) return std::nullopt;
-    if (!holds(first, "items", Kind::array)) return std::nullopt;
-    return os::model::arrayFromJson<QuestionGift>(os::field(first, "items"));
+    if (!first.is_object()) return std::vector<QuestionGift>{};
+    return os::model::arrayFromJson<QuestionGift>(member(first, "items", Kind::array));
 }
 
 std::optional<KXMVQuestionAireModel> KXPropsAnswer::questionnaire(const Json& answer) {
@@ -109,10 +115,10 @@ std::optional<std::vector<KXMVGameRecommendListModel>> KXPropsAnswer::sections(c
                                                                                bool landscape) {
     const auto data = objectData(answer);
     if (!data) return std::nullopt;
-    const auto lists = {"trailerGames", "theStartingGames", "highQualityGames"};
-    if (!std::ranges::all_of(lists, [&](const char* key) { return holds(*data, key, Kind::array); }))
-        return std::nullopt;
-    return KXMVGameRecommendListModel::sections(*data, landscape);
+    auto lists = *data;
+    for (const auto* key : {"trailerGames", "theStartingGames", "highQualityGames"})
+        lists[key] = member(*data, key, Kind::array);
+    return KXMVGameRecommendListModel::sections(lists, landscape);
 }
 
 }  // namespace kx
