@@ -197,8 +197,11 @@ TEST_P(RequestLayers, CapsEachRoutesAnswerAtWhatTheRouteNeeds) {
         {"/boot/level", 70 << 10, false},
         {"/newmenu/index", 900 << 10, true},
         {"/newmenu/index", 1100 << 10, false},
+        {"/api/v1/question/list", 200 << 10, true},
+        {"/api/v1/question/answer/select/2", 200 << 10, true},
+        {"/api/v1/question/answer/select/2", 270 << 10, false},
     };
-    for (const auto& [path, bytes, fits] : GetParam().props ? std::span(props) : std::span(core)) {
+    for (const auto& [path, bytes, fits] : GetParam().props ? std::span<const Case>(props) : std::span<const Case>(core)) {
         server.route(path, answerOf(bytes));
         const auto callbacks = callbacksFor(server.url(path));
         ASSERT_EQ(callbacks.size(), 1U) << path;

@@ -30,6 +30,8 @@ constexpr RequestLayer::AnswerCap kAnswerCaps[] = {
     {"/getprop/daymenu", 256 << 10},
     {"/infinitebrush/getall", 256 << 10},
     {"/question/list", 256 << 10},
+    // The answer to a submitted step is the same questionnaire again.
+    {"/question/answer/select", 256 << 10},
     {"/privileges/warOrder/list", 256 << 10},
     {"/gameRecommend/findGameRecommendList", 256 << 10},
     {"/comBackPrivileges/api/findComeBackList", 256 << 10},
