@@ -76,10 +76,14 @@ TYPED_TEST(SponsorPage, ThePrivilegeListChoosesTheItemsAndTheirOrder) {
     };
     Titles six = {"资源1", "资源2", "资源3", "资源4", "资源5", "资源6"};
     if (six.size() > TypeParam::shownAtMost) six.resize(TypeParam::shownAtMost);
+    // An answer near its 64 KiB cap that names one item over and over.
+    std::string flood;
+    while (flood.size() < (60 << 10)) flood += "1,";
     const Case cases[] = {
         {"3,1", {"资源3", "资源1"}},
         {"1,2,3,4,5,6", six},
-        {"2,2", {"资源2", "资源2"}},
+        {"2,2", {"资源2"}},
+        {flood.c_str(), {"资源1"}},
         {" 1,2", {"资源2"}},
         {"", {}},
         {"8,9", {}},

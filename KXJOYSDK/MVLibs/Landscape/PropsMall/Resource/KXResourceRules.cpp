@@ -79,11 +79,10 @@ std::vector<RPList> privilegeItems(std::string_view answer, const std::vector<RP
     for (const auto& id : os::text::split(answer, ",")) {
         if (shown.size() >= limit) break;
         if (id.empty()) continue;  // an empty answer names nothing
-        for (const auto& row : list) {
-            if (row.ID != id) continue;
-            shown.push_back(row);
-            break;
-        }
+        // A repeated id shows once: a long answer of one id would otherwise make a row of each.
+        if (std::ranges::any_of(shown, [&](const RPList& row) { return row.ID == id; })) continue;
+        const auto row = std::ranges::find(list, id, &RPList::ID);
+        if (row != list.end()) shown.push_back(*row);
     }
     return shown;
 }

@@ -59,7 +59,7 @@ std::string itemLines(const std::vector<Items>& items);
 std::string countdownKey(std::string_view menu, const RPList& row);
 
 /// The rows that the privilege answer names, in its order: ids are split at ",", compared as exact
-/// text, and each takes the first row of that ID, so an id named twice shows twice. At most `limit`.
+/// text, and each takes the first row of that ID; an id named again adds nothing. At most `limit`.
 std::vector<RPList> privilegeItems(std::string_view answer, const std::vector<RPList>& list,
                                    std::size_t limit = SIZE_MAX);
 
