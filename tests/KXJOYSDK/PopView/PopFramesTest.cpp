@@ -236,6 +236,22 @@ TEST_F(PopFrames, FiveTapsOnTheExchangeGiveOneExchangeAndThePopUpStays) {
     EXPECT_FALSE(isShown(*exchange));
 }
 
+TEST_F(PopFrames, ATapOnTheExchangeStillWaitingWhenThePopUpGoesExchangesNothing) {
+    // The caller dismisses it when the first exchange succeeds, or the player closes it.
+    for (const bool byTheCloseControl : {false, true}) {
+        const auto exchange = showExchange();
+        driver::tap(exchange->sureBtn());
+        advance(400ms);
+        if (byTheCloseControl)
+            driver::tap(exchange->closeBtn());
+        else
+            exchange->dissmiss();
+        advance(2s);
+        EXPECT_THAT(events, ElementsAre("close")) << byTheCloseControl;
+        events.clear();
+    }
+}
+
 TEST_F(PopFrames, TheExchangePriceIsTheServersTextAsItCame) {
     const auto exchange = make<KXMVExchangeGiftView>();
     KXMVShopGiftModel gift;

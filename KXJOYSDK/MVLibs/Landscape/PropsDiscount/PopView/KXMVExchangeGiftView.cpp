@@ -41,13 +41,20 @@ void KXMVExchangeGiftView::show() {
     present(kLayout.at(Part::panel).frame.size(), Color::clear());
 }
 
+void KXMVExchangeGiftView::dissmiss() {
+    dismissed_ = true;
+    performs_.cancelAll();
+    closeRunning(closeBlock_);
+}
+
 void KXMVExchangeGiftView::sureBtnClick() {
+    if (dismissed_) return;
     performs_.restart(1s, [self = shared(this)] { self->delayMethod(); });
 }
 
 void KXMVExchangeGiftView::delayMethod() {
     os::dispatch::mainQueue().async([self = shared(this)] {
-        if (self->exchangeBlock_) self->exchangeBlock_();
+        if (!self->dismissed_ && self->exchangeBlock_) self->exchangeBlock_();
     });
 }
 

@@ -17,8 +17,9 @@ public:
     void binData(const KXMVShopGiftModel& gift);
     void setExchangeBlock(Block block) { exchangeBlock_ = std::move(block); }
     void show();
-    /// Also what the caller sends once the exchange has succeeded.
-    void dissmiss() override { closeRunning(closeBlock_); }
+    /// Also what the caller sends once the exchange has succeeded. A tap still waiting for its second is
+    /// withdrawn: it would spend the coins a second time.
+    void dissmiss() override;
 
     const std::vector<KXMVGiftItems>& dataArrM() const { return dataArrM_; }
     const std::shared_ptr<os::ui::ImageView>& titleBg() const { return titleBg_; }
@@ -42,6 +43,7 @@ private:
     std::shared_ptr<os::ui::CollectionView> collectionView_;
     std::shared_ptr<os::ui::Button> sureBtn_;
     os::dispatch::DelayedPerforms performs_;
+    bool dismissed_ = false;
 };
 
 }  // namespace kx
