@@ -202,6 +202,38 @@ TEST_F(H5Shop, AnotherSitesPageIsNeitherAnsweredNorOrderedFor) {
     EXPECT_THAT(logLines(), Contains("kxsdk: H5商城不应答其他站点的页面").Times(4));
 }
 
+TEST_F(H5Shop, AShopThatItsSiteRedirectsIsAnsweredWhereItLands) {
+    const auto recorder = std::make_shared<OrderRecorder>();
+    props.setDelegate(recorder);
+    const auto landing = server.paymentUrl("/super-mall?ostype=1");
+    server.inject("/super-mall", sandbox::Fault::answer(sandbox::Response::redirect(landing)), 1);
+    open(15);
+    ASSERT_EQ(web()->url(), landing);
+    page().postMessage("eventComplete", message("webDidLoad"));
+    EXPECT_THAT(actions(replies()), ElementsAre("getSuperUserInfo", "goto_index"));
+    page().postMessage("eventComplete", payAction());
+    settle();
+    EXPECT_THAT(recorder->orders, SizeIs(1));
+
+    // A frame of yet another site stays unanswered.
+    const auto before = replies().size();
+    page().postMessage("eventComplete", message("webDidLoad"), "https://ads.example/frame");
+    EXPECT_EQ(replies().size(), before);
+
+    // The next opening whose load is not redirected trusts only the configured site again.
+    page().postMessage("eventComplete", message("back_action"));
+    settle();
+    open();
+    ASSERT_EQ(web()->url(), server.url("/super-mall?ostype=1"));
+    page().navigate(landing);
+    settle();
+    page().postMessage("eventComplete", message("webDidLoad"));
+    page().postMessage("eventComplete", payAction());
+    settle();
+    EXPECT_EQ(replies().size(), 0u);
+    EXPECT_THAT(recorder->orders, SizeIs(1));
+}
+
 TEST_F(H5Shop, IgnoresWhatIsNoJsonTextOfAnObject) {
     open();
     for (const Json& body : {Json({{"action", "webDidLoad"}}), Json("webDidLoad"), Json("[1]"), Json(nullptr),

@@ -57,9 +57,11 @@ std::string KXH5Entity::pageAddress() {
     return site + "/super-mall?ostype=" + (os::ui::Application::shared().isLandscape() ? "1" : "2");
 }
 
-bool KXH5Entity::isShopPage(const os::net::Url& address) {
+bool KXH5Entity::isShopPage(const os::net::Url& address) const {
     const auto site = os::net::Url(settings::h5ShopUrl()).origin();
-    return !site.empty() && address.origin() == site;
+    if (site.empty()) return false;
+    const auto origin = address.origin();
+    return origin == site || (!landedOrigin_.empty() && origin == landedOrigin_);
 }
 
 const std::shared_ptr<os::web::WebView>& KXH5Entity::wkWebView() {
@@ -93,6 +95,7 @@ void KXH5Entity::openSuperMallWithUserInfo(std::shared_ptr<const KXJSuperRoleMod
     }
     ++opening_;
     reloads_ = 0;
+    landedOrigin_.clear();
     isOpenH5_ = true;
     userInfo_ = std::move(userInfo);
     index_ = std::move(index);
@@ -164,6 +167,8 @@ os::web::Policy KXH5Entity::decidePolicyForNavigationAction(os::web::WebView&,
 }
 
 void KXH5Entity::didFinishNavigation(os::web::WebView& webView) {
+    // Only the shop's own load, not a later navigation of its page, may name the origin it ended on.
+    if (loading_ && landedOrigin_.empty()) landedOrigin_ = os::net::Url(webView.url()).origin();
     if (!isShopPage(os::net::Url(webView.url()))) answersPage_ = false;
     webView.evaluateScript(kViewportScript);
     reloads_ = 0;

@@ -84,8 +84,9 @@ private:
     void didReceiveScriptMessage(const os::web::ScriptMessage& message);
     void payAction(const os::Json& data);
     void sendPageIndex(const std::string& index);
-    /// Whether the address belongs to the H5 site.
-    static bool isShopPage(const os::net::Url& address);
+    /// Whether the address belongs to the H5 site: its configured origin, or the one where this opening's
+    /// own load ended after the site's redirects.
+    bool isShopPage(const os::net::Url& address) const;
     void closeNow();
     void stopLoading();
 
@@ -106,6 +107,8 @@ private:
     bool answersPage_ = false;
     /// While this shop's loading overlay is up.
     bool loading_ = false;
+    /// Where the site's redirects took this opening's load (http to https, a CDN host); empty until it ends.
+    std::string landedOrigin_;
     std::vector<os::foundation::NotificationCenter::Token> payObservers_;
 };
 
