@@ -75,14 +75,15 @@ const Draw kDraws[] = {
      },
      true,
      answerCall("success", {{"code", 200}, {"data", {{"list", {{{"mid", 3021}}}}}}})},
+    // A rule other than the first: its ID is the good, and the remark stays "1".
     {"OnlineTimeRule",
      "/getprop/bugsnum",
-     {{"menu_id", "15"}, {"good_id", "1"}, {"remarks", "1"}},
+     {{"menu_id", "15"}, {"good_id", "2"}, {"remarks", "1"}},
      [](auto& t, auto& c) {
-         c.getpropBugsnumWithID("1", kRole, t.template block<Json>("success"), t.failure());
+         c.getpropBugsnumWithID("2", kRole, t.template block<Json>("success"), t.failure());
      },
      true,
-     answerCall("success", {{"code", 200}, {"data", {{"bugs_nums", 3}}}})},
+     answerCall("success", {{"code", 200}, {"data", {{"bugs_nums", 4}}}})},
 };
 
 class TurntableOperations : public PropsClientTest, public testing::WithParamInterface<Draw> {
@@ -91,6 +92,8 @@ protected:
         // The centre gift needs two draws of the super turntable first.
         auto menus = server.fixture("props_menus");
         menus["13"]["menu_info"]["super_welfare_nums_use"] = 2;
+        // And the second rule of the online turntable its time.
+        menus["15"]["menu_info"]["list"]["rules"][1]["is_open"] = 1;
         server.patchFixture("props_menus", menus);
     }
 

@@ -39,6 +39,8 @@ TEST(ResourceRules, TheFlagsGiveTheLookAndTheTapFollowsTheLook) {
         {row(0, 0, 0), PanelState::toActivate, Action::buy, false},
         {row(0, 0, 1), PanelState::toActivate, Action::buy, false},
         {row(0, 0, 0, 90061), PanelState::freePending, Action::buy, false},
+        // A single second still waits.
+        {row(0, 0, 0, 1), PanelState::freePending, Action::buy, false},
         // Open in a way other than 1: it still offers the purchase, and a tap buys, as it shows.
         {row(2, 0, 0), PanelState::toActivate, Action::buy, false},
         {row(2, 0, 0, 60), PanelState::toActivate, Action::buy, false},

@@ -413,6 +413,14 @@ TEST_F(Mall, ThePortraitTitleAndTipFollowThePageAndAMissingTipShowsNone) {
     tapTab("在线转盘");
     settle();
     EXPECT_TRUE(driver::showsImage(*view.titleBg(), "por_bugtitlebg"));
+
+    // The privilege title belongs to the sponsor items alone.
+    for (const auto& [menu, image] : {std::pair(13, "por_shoptitlebg"), std::pair(14, "por_tqtitlebg")}) {
+        mall()->dissmiss();
+        advance(3s);
+        open(false, menu);
+        EXPECT_TRUE(driver::showsImage(*static_cast<KXPorPropsMallView&>(*mall()).titleBg(), image)) << menu;
+    }
 }
 
 TEST_F(Mall, AnIndexOutsideTheListShowsTheFirstEntryAndAnEmptyListOpensNothing) {

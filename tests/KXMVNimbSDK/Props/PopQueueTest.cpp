@@ -117,6 +117,17 @@ TEST_F(PopQueue, TheLevelOfferComesWithARoleReportInItsRange) {
     core.kxmv_superRoleUpdate(role({{"role_level", 25}}));
     settle();
     EXPECT_THAT(queue(), IsEmpty());
+
+    // A level in range, but the server does not enable the limited purchase.
+    shownSoFar();
+    auto menus = Json::array();
+    for (const auto* menu : {"2", "22"}) menus.push_back({{"menu_id", menu}, {"first_times", 0}});
+    server.patchFixture("boot", {{"menu_list", menus}});
+    advance(1s);
+    core.kxmv_superRoleUpdate(role({{"role_level", 35}}));
+    settle();
+    EXPECT_THAT(queue(), IsEmpty());
+    EXPECT_THAT(shownSoFar(), IsEmpty());
 }
 
 TEST_F(PopQueue, ALevelOfferWithoutItemsMakesWayForWhatRanksBelowIt) {

@@ -173,18 +173,29 @@ TEST_F(PropsTimers, TheTimeLimitedOfferNeedsADiscountList) {
     EXPECT_FALSE(tool.mDict().contains("3"));
 }
 
-class ActivityImage : public PropsRoadTest, public WithParamInterface<bool> {};
+struct ActivityImageCase {
+    const char* name;
+    bool picture;
+    Json openImgTime;  ///< what the skin list says, written to "kActiveImgOpenTime"; null leaves it out
+};
 
-TEST_P(ActivityImage, ComesOnlyWithItsPicture) {
+class ActivityImage : public PropsRoadTest, public WithParamInterface<ActivityImageCase> {};
+
+TEST_P(ActivityImage, ComesOnlyWithItsPictureAndATime) {
     auto pictures = Json::array();
-    if (GetParam())
+    if (GetParam().picture)
         pictures.push_back({{"resourcePath", server.url("/images/skin/active_v1.png")},
                             {"resourceName", "img_active_luck"}});
-    server.patchFixture("skins", {{"active", {{"imgObject", pictures}, {"openImgTime", 20}}}});
+    Json active{{"imgObject", pictures}};
+    if (!GetParam().openImgTime.is_null()) active["openImgTime"] = GetParam().openImgTime;
+    server.patchFixture("skins", {{"active", nullptr}});
+    server.patchFixture("skins", {{"active", active}});
     server.patchFixture("boot", {{"menu_list", menus({{"22", 0}})}});
     reportRole();
-    if (!GetParam()) {
+    if (!GetParam().picture || os::integerOf(GetParam().openImgTime) <= 0) {
         EXPECT_THAT(countdowns(), Not(Contains("active_time")));
+        advance(60s);
+        EXPECT_THAT(shownSoFar(), IsEmpty());
         return;
     }
 
@@ -198,7 +209,11 @@ TEST_P(ActivityImage, ComesOnlyWithItsPicture) {
     EXPECT_EQ(tool.isopen(), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Props, ActivityImage, Bool());
+INSTANTIATE_TEST_SUITE_P(Props, ActivityImage,
+                         Values(ActivityImageCase{"shown", true, 20}, ActivityImageCase{"noPicture", false, 20},
+                                ActivityImageCase{"timeZero", true, 0},
+                                ActivityImageCase{"noTime", true, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PropsTimers, ALogoutStopsEveryCountdownAndTheNextLoginStartsThemAgain) {
     reportRole();

@@ -169,7 +169,10 @@ TEST_F(PushMessages, TenRoleReportsStillHandleAMessageOnce) {
         badges += static_cast<int>(count);
     };
     push(pushed("10001", {{"haveMessageRemind", "1"}}));
+    // Only a reminder of "1" raises the badge.
     push(pushed("10001", {{"haveMessageRemind", "0"}}));
+    push(pushed("10001", {{"haveMessageRemind", "2"}}));
+    push(pushed("10001", Json::object()));
     EXPECT_EQ(badges, 1);
 }
 
