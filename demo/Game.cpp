@@ -73,11 +73,19 @@ void Game::listenToThePushChannel() {
                                                          {kx::kKXWebSocketDidCloseNote, "closed"},
                                                          {kx::kKXWebSocketdidReceiveMessageNote, nullptr}};
     for (const auto& [name, what] : notes) {
-        pushObservers_.push_back(center.addObserver(name, [what](const os::foundation::Notification& note) {
-            const auto text = what ? what : os::jsonText(os::parseJson(os::textOf(note.userInfo)));
-            std::printf("  push      %s\n", text.c_str());
+        pushObservers_.push_back(center.addObserver(name, [this, what](const os::foundation::Notification& note) {
+            const auto message = what ? os::Json() : os::parseJson(os::textOf(note.userInfo));
+            const auto text = what ? std::string(what) : os::jsonText(message);
+            if (os::textOf(message, "commandId") == "10001" && heartbeatAnswers_++ > 0) return;
+            std::printf("  push      %s%s\n", text.c_str(),
+                        heartbeatAnswers_ == 1 && !what ? "  (the heartbeat's answer, every 6 s; counted)" : "");
         }));
     }
+}
+
+void Game::logOut() {
+    if (heartbeatAnswers_ > 0) std::printf("  push      %d heartbeat answers in all\n", heartbeatAnswers_);
+    sdk_.kxmv_logout();
 }
 
 bool Game::heard(const std::string& callback) {

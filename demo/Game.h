@@ -15,7 +15,7 @@ public:
     void launch();
     void logIn() { sdk_.kxmv_nimbLoginStart(); }
     void buy(const std::string& goodName, int yuan);
-    void logOut() { sdk_.kxmv_logout(); }
+    void logOut();
     void leaveAndComeBack();
 
     /// Whether the callback of that name has arrived since this was last asked.
@@ -38,6 +38,8 @@ private:
     os::ui::Application& app_ = os::ui::Application::shared();
     os::Guarded<std::vector<std::string>> callbacks_;
     std::vector<os::foundation::NotificationCenter::Token> pushObservers_;
+    /// The push server's answers to the heartbeat, every 6 seconds: shown once, then counted.
+    int heartbeatAnswers_ = 0;
     int orders_ = 0;
 };
 

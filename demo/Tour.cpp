@@ -35,7 +35,11 @@ void Tour::run() {
     logIn();
     meetThePropsPopUps();
     payThroughTheChannel();
-    if (server_) payThroughTheWebSheet();
+    if (server_)
+        payThroughTheWebSheet();
+    else
+        announce("Pay through the web sheet: skipped, the sandbox runs in another process and the tour cannot "
+                 "change its answers");
     payOnTheTestPlatform();
     visitTheMall();
     visitTheGiftCenter();
@@ -158,7 +162,9 @@ void Tour::tapEntry(kx::KXPropsMenu& menu, const std::string& caption) {
 }
 
 // Where a game would go on drawing frames and calling os::runloop::tick().
-void Tour::pause(os::dispatch::Seconds duration) {
+void Tour::pause(os::dispatch::Seconds duration, const char* waitingFor) {
+    if (waitingFor && !clock_)
+        std::printf("  wait      %g s for %s (--fast skips the waits)\n", duration.count(), waitingFor);
     os::runloop::settle();
     clock_ ? clock_->advance(duration) : os::runloop::runFor(duration);
     os::runloop::settle();

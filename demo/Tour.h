@@ -53,7 +53,8 @@ private:
     static void configure(const std::string& key, const os::Json& value);
     static os::Json setting(const std::string& key);
 
-    void pause(os::dispatch::Seconds duration);
+    /// Lets the game run for that long; on the real clock a pause that says what it waits for prints it.
+    void pause(os::dispatch::Seconds duration, const char* waitingFor = nullptr);
     void picture(const std::string& name);
     void tap(const os::ui::ViewPtr& view, const std::string& what);
     void tap(const std::string& text);

@@ -28,17 +28,17 @@ std::shared_ptr<View> awaitShown(const std::string& what) {
 void Tour::meetThePropsPopUps() {
     std::printf("Meet the props center's pop-ups\n");
     // The boot index of the role report gives the lucky gift 30 seconds and the time-limited offer 90.
-    pause(30s);
+    pause(30s, "the lucky gift's countdown");
     const auto gift = awaitShown<kx::KXMVLuckyGiftView>("the lucky gift");
     picture("lucky-gift");
     tap(gift->getBtn(), "the lucky gift's button");
     if (driver::find<kx::KXMVLuckyGiftView>()) throw std::runtime_error("the lucky gift stayed open");
     if (server_ && server_->requests("/boot/luck").empty()) throw std::runtime_error("the lucky gift was not claimed");
 
-    pause(60s);
+    pause(60s, "the time-limited offer's countdown");
     awaitShown<kx::KXMVLimitTimePopView>("the time-limited offer");
     picture("time-limited-offer");
-    pause(5s);
+    pause(5s, "the time-limited offer to close itself");
     // On the real clock its last second may end a moment after the pause.
     if (!os::runloop::runUntil([] { return !driver::find<kx::KXMVLimitTimePopView>(); }, 2s))
         throw std::runtime_error("the time-limited offer did not close itself");
