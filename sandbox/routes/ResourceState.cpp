@@ -90,7 +90,10 @@ Response privilegeList(const Request& request, Json& state) {
     if (parts.size() < 2 || parts[parts.size() - 2] != setting(state, "game_id"))
         return Response::refusal("游戏不存在");
     if (!os::field(state["roles"], parts.back()).is_object()) return Response::refusal("角色不存在");
-    const auto& ids = os::field(os::field(state, "props_privileges"), parts.back());
+    // A role without a list of its own has the one under "*".
+    const auto& lists = os::field(state, "props_privileges");
+    const auto& own = os::field(lists, parts.back());
+    const auto& ids = own.is_null() ? os::field(lists, "*") : own;
     return Response::success(ids.is_null() ? "" : os::textOf(ids));
 }
 

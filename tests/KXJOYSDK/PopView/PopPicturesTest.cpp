@@ -47,9 +47,10 @@ public:
             props->setFrame({10 + 60.0 * i, 100, 56, 65});
             props->setModel(rows[static_cast<std::size_t>(i)]);
         }
+        // Where a tap on the second tile puts it: beside the tile, as the pages place it.
         const auto tip = make<KXFloatTipView>();
         tip->setModel(rows[1]);
-        tip->setFrame({250, 20, tip->width(), tip->height()});
+        tip->setFrame({70 + 55, 10, tip->width(), tip->height()});
         panel->addSubview(tip);
         panel->setCenter(window->bounds().center());
     }

@@ -117,7 +117,10 @@ TEST_F(ResourceServerState, ThePrivilegeListIsKeptPerRole) {
     EXPECT_EQ(privileges().at(0)["value"], "144,141,143,142,145,146");
     server.patchFixture("props_privileges", {{"500001", "3,1"}});
     EXPECT_EQ(privileges().at(0)["value"], "3,1");
-    server.patchFixture("props_privileges", {{"500001", nullptr}});
+    // A role without a list of its own has the common one, if any.
+    server.patchFixture("props_privileges", {{"500001", nullptr}, {"*", "5"}});
+    EXPECT_EQ(privileges().at(0)["value"], "5");
+    server.patchFixture("props_privileges", {{"*", nullptr}});
     EXPECT_EQ(privileges().at(0)["value"], "");
 }
 

@@ -11,7 +11,7 @@ class MallPictures;
 using Screen = PictureScreen<MallPictures>;
 
 /// The mall window around a page that has nothing to show (menu 16 has no page), so that the pictures
-/// keep to the window and its menu.
+/// keep to the window and its menu; and the window around each of its pages.
 class MallPictures : public MallTest, public testing::WithParamInterface<std::tuple<Screen, os::Size>> {
 public:
     static const std::vector<Screen>& screens() {
@@ -25,11 +25,18 @@ public:
              }},
             // Every menu but the first has its daily gift to claim.
             {"mall-red-dots", [](MallPictures& test) { test.show(); }},
+            // The window with each of its pages, as the sandbox fills them.
+            {"mall-11", [](MallPictures& test) { test.show(1); }},
+            {"mall-15", [](MallPictures& test) { test.show(2); }},
+            {"mall-12", [](MallPictures& test) { test.show(3); }},
+            {"mall-13", [](MallPictures& test) { test.show(4); }},
+            {"mall-14", [](MallPictures& test) { test.show(5); }},
         };
         return all;
     }
 
-    void show() {
+    /// At the entry of that index: 0 is menu 16, which has no page.
+    void show(int64_t index = 0) {
         reportRole();
         std::shared_ptr<KXMallWindow> window;
         if (os::ui::Application::shared().isLandscape())
@@ -45,7 +52,7 @@ public:
                                        {"14", "赞助道具"}})
             list.push_back({.menu_id = id, .menu_name = name});
         window->setMenuHallInfo(list);
-        window->showWithIndex(0);
+        window->showWithIndex(index);
     }
 };
 
