@@ -178,6 +178,27 @@ def gift(picture, x, y, size, colour):
     return picture.box(x - 0.8 * unit, y - 2.8 * unit, 1.6 * unit, 7.8 * unit, 0, GOLD)
 
 
+def wheel(colour, ring):
+    """A turntable of eight segments, dark enough for the white captions on it."""
+    picture = Picture(256, 256, scale=1).disc(128, 128, 126, ring).disc(128, 128, 116, colour)
+    for step in range(8):
+        angle = math.radians(22.5 + 45 * step)
+        picture.line([(128 + 30 * math.cos(angle), 128 + 30 * math.sin(angle)),
+                      (128 + 114 * math.cos(angle), 128 + 114 * math.sin(angle))], 3, ring)
+    return picture.disc(128, 128, 30, ring)
+
+
+def lucky_gift():
+    """The lucky gift's whole picture at the pop-up's size, with room for its button at the bottom."""
+    picture = Picture(575, 310, scale=1).box(40, 10, 495, 290, 24, 0xB8322A).box(40, 10, 495, 290, 24, GOLD,
+                                                                                   outline=6)
+    for step in range(12):
+        angle = math.radians(15 + 30 * step)
+        picture.line([(287 + 70 * math.cos(angle), 130 + 70 * math.sin(angle)),
+                      (287 + 190 * math.cos(angle), 130 + 110 * math.sin(angle))], 10, 0xD9553F)
+    return gift(picture, 287, 130, 150, RED).disc(287, 130, 8, GOLD)
+
+
 def drawn_images():
     """What the platform dialogs, the badges, the loading overlay and the entrance bar show."""
     images = {
@@ -187,6 +208,9 @@ def drawn_images():
         "age12": age_badge(12, BLUE),
         "age16": age_badge(16, ORANGE),
         "loading": spinner(),
+        "luck/img_luck": lucky_gift(),
+        "luck/img_btn": Picture(110, 45).plate(22.5, GOLD, ORANGE, 3).box(30, 20, 50, 5, 2.5, BROWN),
+        "luck/btn_luck": Picture(110, 45).plate(22.5, GOLD, ORANGE, 3).box(30, 20, 50, 5, 2.5, BROWN),
         "loadingicon": gift(Picture(100, 100), 50, 50, 32, RED),
         "portrait/bg_init": dialog(400, 320, 32),
         "portrait/bg_sure": Picture(150, 35).plate(17.5, ORANGE, GOLD, 1.5).text("确定", 75, 17.5, 16, WHITE),
@@ -207,13 +231,26 @@ def drawn_images():
     return images
 
 
-def page_image(name):
+def page_image(folder, name):
     """A plain picture, chosen by what the name says of its use. The first rule that fits wins."""
     def tile(colour, border=None, opacity=1):
         return Picture(64, 64, scale=1).plate(4, colour, border, opacity=opacity)
 
+    def banded(colour, band, split):
+        """Light above `split` (a share of the height) for the dark name, dark below for the white price."""
+        picture = Picture(64, 64, scale=1).plate(4, colour)
+        return picture.box(0, 64 * split, 64, 64 * (1 - split), 4, band).plate(4, colour, GOLD, 1.5, opacity=0)
+
     rules = (
         (r"close", lambda: cross(32, 14)),
+        # Under white captions and prices: dark enough to read them on.
+        (r"^turnable_welfare$", lambda: wheel(0xC8702F, BROWN)),
+        (r"^turnable_super$", lambda: wheel(0xB8432F, DARK)),
+        (r"^turnable_bug$", lambda: wheel(0x3F7FB5, DARK)),
+        # The cabinet's tabs: the landscape name is dark and the price white; in portrait both are white.
+        (r"bg_reitem_normal", lambda: banded(CREAM, 0xB86B3A, 0.55 if folder == "portrait" else 0.74)),
+        (r"bg_reitem_select", lambda: banded(GOLD, 0xD9553F, 0.55 if folder == "portrait" else 0.74)),
+        (r"welfareitem$|bg_item_bug", lambda: tile(0xA0522D, GOLD, opacity=0.85)),
         (r"Infinite_start\d", lambda: Picture(48, 48).plate(24, ORANGE).text(name[-1], 24, 24, 24, WHITE)),
         (r"menu_hint", lambda: Picture(10, 10).plate(5, RED)),
         (r"jinbi|coinlogo|counticon|star$|circle", lambda: Picture(20, 20).plate(10, GOLD, ORANGE, 2)),
@@ -284,8 +321,6 @@ PAGE_IMAGES = {
         voucher_dividerLine voucher_gift_disable voucher_gift_normal voucher_gift_progress
         voucher_gift_progressbg voucher_reco_bg_new voucher_reco_icon voucher_status_disable
         voucher_status_normal""",
-    "luck": """
-        btn_luck img_btn img_luck""",
     "mall": """
         arrow_lottery_bug arrow_welfare bg_bugwelfareitem bg_con_turnable bg_conbug_turnable bg_content
         bg_item_bug bg_reitem_normal bg_reitem_select bg_shopprop bg_superwelfareitem bg_turmable_cmasking
@@ -320,7 +355,7 @@ def main():
         picture.save(path)
     for folder, names in PAGE_IMAGES.items():
         for name in names.split():
-            page_image(name).save(f"{folder}/{name}")
+            page_image(folder, name).save(f"{folder}/{name}")
     (BUNDLE / "MenuInfo.plist").write_bytes(plistlib.dumps(menu_info()))
 
 
