@@ -206,7 +206,7 @@ TEST_P(RequestLayers, CapsEachRoutesAnswerAtWhatTheRouteNeeds) {
         const auto callbacks = callbacksFor(server.url(path));
         ASSERT_EQ(callbacks.size(), 1U) << path;
         if (fits) {
-            EXPECT_EQ(os::field(callbacks[0]["success"], "data").size(), bytes / 8) << path;
+            EXPECT_EQ(os::field(os::field(callbacks[0], "success"), "data").size(), bytes / 8) << path;
         } else {
             EXPECT_EQ(callbacks[0], failed("服务器返回的数据过大！")) << path << " " << bytes;
         }
