@@ -17,8 +17,6 @@ const kit::Layout<Part> kLayout(
      // x from the left, y from the bottom
      {Part::version, {{10, 15, 60, 15}}}});
 
-constexpr double kAspect = 667.0 / 375.0;
-
 }  // namespace
 
 void KXMVPropsMallView::didCreate() {
@@ -37,9 +35,7 @@ void KXMVPropsMallView::didCreate() {
 }
 
 os::Rect KXMVPropsMallView::panelFrame(os::Size screen) const {
-    const double W = screen.width, H = screen.height;
-    if (W / H > 1.7) return {(W - H * kAspect) / 2, 0, H * kAspect, H};
-    return {0, (H - W / kAspect) / 2, W, W / kAspect};
+    return letterboxFrame(screen);
 }
 
 std::shared_ptr<KXMallMenu> KXMVPropsMallView::makeMenu() {

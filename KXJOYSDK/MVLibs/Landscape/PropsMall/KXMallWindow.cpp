@@ -5,12 +5,11 @@
 
 #include "KXJOYSDK/MVLibs/Main/Manager/KXMVCountdown.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXMVTool.h"
+#include "KXJOYSDK/MVLibs/Main/Manager/KXPropsOrder.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXPropsSDK.h"
 #include "KXJOYSDK/MVLibs/Main/Other/Categories/DRNDictionary.h"
-#include "common/Version.h"
 #include "os/dispatch/Queue.h"
 #include "os/ui/Application.h"
-#include "os/ui/BlurView.h"
 #include "os/ui/Screen.h"
 #include "os/ui/ViewController.h"
 #include "os/ui/Window.h"
@@ -24,18 +23,6 @@ using os::dispatch::mainQueue;
 namespace {
 
 constexpr auto kReloadAgain = std::chrono::seconds(1);
-
-/// Clears the window's order flag once the order request is done with, whatever its answer was.
-class PendingOrder {
-public:
-    explicit PendingOrder(std::function<void()> done) : done_(std::move(done)) {}
-    PendingOrder(const PendingOrder&) = delete;
-    PendingOrder& operator=(const PendingOrder&) = delete;
-    ~PendingOrder() { mainQueue().async(std::move(done_)); }
-
-private:
-    std::function<void()> done_;
-};
 
 /// What the order request reads of the bought row.
 struct OrderedRow {
@@ -61,12 +48,7 @@ const std::shared_ptr<KXMVPropsGiftsViewModel>& KXMallWindow::viewModel() {
 }
 
 const std::shared_ptr<Label>& KXMallWindow::sdkVersion() {
-    if (!sdkVersion_) {
-        sdkVersion_ = make<Label>();
-        sdkVersion_->setText(std::string("V") + kSdkVersion);
-        sdkVersion_->setFont(Font::named("FZCuYuan-M03S", 12 * kit::scaleOf(canvas())));
-        sdkVersion_->setTextColor(Color::white());
-    }
+    if (!sdkVersion_) sdkVersion_ = makeVersionLabel();
     return sdkVersion_;
 }
 
@@ -102,23 +84,13 @@ void KXMallWindow::showWithIndex(int64_t index) {
     }
     if (index < 0 || static_cast<std::size_t>(index) >= menuHallInfo_.size()) index = 0;
 
-    coverView_ = make<Button>();
-    coverView_->setBackgroundColor(Color::black(0.5));
     const auto host = Application::shared().delegateWindow();
-    coverView_->setFrame(host->bounds());
-    const auto blur = coverView_->add<BlurView>(coverView_->bounds(), BlurStyle::Dark);
-    blur->setAlpha(0.4);
-
+    coverView_ = makeCover(host->bounds());
     placeWindow();
     const auto& version = sdkVersion();
     placeVersion(*version);
     addSubview(version);
-
-    const auto& root = host->rootViewController();
-    View& parent = root ? *root->view() : static_cast<View&>(*host);
-    parent.addSubview(coverView_);
-    parent.addSubview(shared(this));
-    parent.bringSubviewToFront(shared(this));
+    presentOver(*host, coverView_);
 
     index_ = index;
     pageHost().setUserInfo(userInfo());
@@ -187,11 +159,10 @@ void KXMallWindow::reloadPage() {
 
 void KXMallWindow::placeOrder(const Json& object) {
     // One order at a time: a second tap before the loading overlay covers the page places none.
-    if (ordering_) return;
+    if (ordering_.busy()) return;
     const auto* page = lastMenu_ ? &*lastMenu_ : chosenItem();
     if (!page) return;
-    ordering_ = true;
-    const auto pending = std::make_shared<PendingOrder>(weakAction(this, [this] { ordering_ = false; }));
+    const auto pending = ordering_.begin();
     // The answer comes on the request layer's queue: it holds no view, which it could be the last to let go
     // of there. The order still goes out after a close, from what it was placed with.
     viewModel()->postInfiniteOrderMenuID(
@@ -210,17 +181,8 @@ void KXMallWindow::chargeWithOrderID(const std::string& orderID, const std::stri
 
 void KXMallWindow::handOrder(const KXJSuperRoleModel& role, const std::string& orderID,
                              const std::string& remark, const Json& row) {
-    const Json order{{"super_user_id", role.super_user_id},
-                     {"good_id", drn_safeStringForKeyPath(row, "id")},
-                     {"good_name", drn_safeStringForKeyPath(row, "title")},
-                     {"game_order_sn", orderID},
-                     {"money", drn_safeStringForKeyPath(row, "money")},
-                     {"service_id", role.service_id},
-                     {"service_name", role.service_name},
-                     {"role_id", role.role_id},
-                     {"role_name", role.role_name},
-                     {"remark", remark}};
-    if (const auto delegate = KXPropsSDK::sharedInstance().delegate()) delegate->props_order(order.dump(4));
+    kx::chargeWithOrderID(role, orderID, remark, drn_safeStringForKeyPath(row, "id"),
+                          drn_safeStringForKeyPath(row, "title"), drn_safeStringForKeyPath(row, "money"));
 }
 
 void KXMallWindow::removeTimeKeyWith(std::string_view prefix) {

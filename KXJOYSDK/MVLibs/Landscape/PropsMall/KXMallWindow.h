@@ -10,6 +10,7 @@
 
 #include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMallMenu.h"
 #include "KXJOYSDK/MVLibs/Main/Kit/KXPropsPageHost.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXInFlight.h"
 #include "KXJOYSDK/MVLibs/Main/Kit/KXPropsTwinView.h"
 #include "os/foundation/NotificationCenter.h"
 #include "os/ui/Button.h"
@@ -94,7 +95,7 @@ private:
     std::shared_ptr<os::ui::Label> sdkVersion_;
     KXEventTable events_;
     std::vector<os::foundation::NotificationCenter::Token> observers_;
-    bool ordering_ = false;
+    KXInFlight ordering_;
     bool closed_ = false;
 };
 

@@ -28,8 +28,6 @@ const kit::Layout<Part> kLayout(
      // x from the right, y from the bottom
      {Part::version, {{70, 15, 60, 15}}}});
 
-constexpr double kAspect = 667.0 / 375.0;
-
 }  // namespace
 
 void KXPorPropsMallView::didCreate() {
@@ -49,9 +47,7 @@ void KXPorPropsMallView::didCreate() {
 }
 
 os::Rect KXPorPropsMallView::panelFrame(os::Size screen) const {
-    const double W = screen.width, H = screen.height;
-    if (H / W > 1.7) return {0, (H - W * kAspect) / 2, W, W * kAspect};
-    return {(W - H / kAspect) / 2, 0, H / kAspect, H};
+    return letterboxFrame(screen);
 }
 
 std::shared_ptr<KXMallMenu> KXPorPropsMallView::makeMenu() {
