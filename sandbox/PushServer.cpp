@@ -7,6 +7,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -42,10 +43,15 @@ struct Record {
     size_t mostOpen = 0;
     size_t accepted = 0;
     size_t stalled = 0;
+    size_t flooded = 0;
 };
 
 struct Drop {};
-using Outgoing = std::variant<std::string, websocket::close_reason, Drop>;
+/// One message of a flood, sharing the flood's one copy.
+struct Flooded {
+    std::shared_ptr<const std::string> text;
+};
+using Outgoing = std::variant<std::string, websocket::close_reason, Drop, Flooded>;
 
 struct Shared {
     PushServer::Answerer answerer;
@@ -55,7 +61,7 @@ struct Shared {
 class Session : public std::enable_shared_from_this<Session> {
 public:
     Session(tcp::socket socket, Shared& shared, std::optional<PushFault> fault)
-        : stream_(std::move(socket)), shared_(shared), fault_(std::move(fault)) {}
+        : stream_(std::move(socket)), shared_(shared), fault_(std::move(fault)), pause_(stream_.get_executor()) {}
 
     /// Reads the upgrade; answers whether the session waits to be released.
     void start(std::function<void(std::shared_ptr<Session>)> hold) {
@@ -86,6 +92,7 @@ public:
 
     /// Ends it at once, without a close frame.
     void end() {
+        pause_.cancel();
         if (std::exchange(open_, false)) {
             shared_.record.with([](Record& record) { --record.open; });
         }
@@ -113,7 +120,26 @@ private:
         shared_.record.with(
             [](Record& record) { record.mostOpen = std::max(record.mostOpen, ++record.open); });
         if (!outgoing_.empty()) writeNext();
+        if (isFault(PushFault::Kind::flood)) floodOn(fault_->count);
         endIfDue();
+    }
+
+    bool isFault(PushFault::Kind kind) const { return fault_ && fault_->kind == kind; }
+
+    void floodOn(size_t left) {
+        floodLeft_ = left;
+        if (floodLeft_ > 0) enqueue(Flooded{fault_->text});
+    }
+
+    /// Once a flood's message has left: the next, after the pause.
+    void flooded() {
+        shared_.record.with([](Record& record) { ++record.flooded; });
+        if (--floodLeft_ == 0) return;
+        if (fault_->interval.count() == 0) return enqueue(Flooded{fault_->text});
+        pause_.expires_after(fault_->interval);
+        pause_.async_wait([self = shared_from_this()](Error error) {
+            if (!error) self->enqueue(Flooded{self->fault_->text});
+        });
     }
 
     void read() {
@@ -147,11 +173,16 @@ private:
     void writeNext() {
         if (outgoing_.empty() || ended_) return;
         auto done = [self = shared_from_this()](Error error, size_t = 0) {
+            const bool flood = std::holds_alternative<Flooded>(self->outgoing_.front());
             self->outgoing_.pop_front();
-            if (!error) self->writeNext();
+            if (error) return;
+            self->writeNext();
+            if (flood) self->flooded();
         };
         if (const auto* text = std::get_if<std::string>(&outgoing_.front())) {
             stream_.async_write(asio::buffer(*text), std::move(done));
+        } else if (const auto* flood = std::get_if<Flooded>(&outgoing_.front())) {
+            stream_.async_write(asio::buffer(*flood->text), std::move(done));
         } else if (const auto* reason = std::get_if<websocket::close_reason>(&outgoing_.front())) {
             stream_.async_close(*reason, std::move(done));
         } else {
@@ -165,7 +196,9 @@ private:
     beast::flat_buffer buffer_;
     http::request<http::string_body> request_;
     std::deque<Outgoing> outgoing_;
+    asio::steady_timer pause_;
     size_t received_ = 0;
+    size_t floodLeft_ = 0;
     bool open_ = false;
     bool ended_ = false;
 };
@@ -329,6 +362,10 @@ size_t PushServer::connectionsAccepted() const {
 
 size_t PushServer::stalledUpgrades() const {
     return loop_->shared().record.with([](const Record& record) { return record.stalled; });
+}
+
+size_t PushServer::flooded() const {
+    return loop_->shared().record.with([](const Record& record) { return record.flooded; });
 }
 
 void PushServer::push(std::string text) {

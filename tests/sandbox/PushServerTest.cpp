@@ -146,6 +146,31 @@ TEST_F(PushServerTest, ClosesOrDropsAfterAnsweringSomeMessages) {
     }
 }
 
+TEST_F(PushServerTest, FloodsBackToBackOrAtARateAndAnswersMeanwhile) {
+    using std::chrono::milliseconds;
+    const auto text = os::jsonText({{"commandId", "10005"}, {"code", "200"}});
+    const struct {
+        size_t count;
+        milliseconds interval;
+    } cases[] = {{500, milliseconds(0)}, {20, milliseconds(5)}};
+    size_t flooded = 0;
+    for (const auto& [count, interval] : cases) {
+        SCOPED_TRACE(count);
+        push.inject(PushFault::flood(text, count, interval));
+        connect();
+        auto events = nextEvents(1);
+        ASSERT_EQ(events.front(), "opened");
+        socket->send(heartbeat());
+        const auto rest = nextEvents(count + 2 - events.size());
+        events.insert(events.end(), rest.begin(), rest.end());
+        ASSERT_EQ(events.size(), count + 2);
+        EXPECT_EQ(std::ranges::count(events, text), long(count));
+        EXPECT_EQ(push.flooded(), flooded += count);
+        EXPECT_EQ(push.commands("10001").size(), 1U) << "answered in the middle of the flood";
+        push.clearCommands();
+    }
+}
+
 TEST_F(PushServerTest, HoldsAStalledUpgradeUntilReleased) {
     push.inject(PushFault::stall());
     connect();

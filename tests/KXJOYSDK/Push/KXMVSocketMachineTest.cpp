@@ -51,7 +51,7 @@ std::string describe(const Action& action) {
         case Kind::stopHeartbeat:
             return "heartbeat off";
         case Kind::post:
-            return "post " + action.text + (action.object ? " " + *action.object : "");
+            return "post " + action.text + (action.object ? " " + action.object->dump() : "");
         case Kind::log:
             return "log " + action.text;
         case Kind::dropText:
@@ -222,6 +222,7 @@ TEST(KXMVSocketMachine, ReopensOnScheduleThenGivesUpUntilAnOpenSucceeds) {
     // Spent: a fresh open that fails schedules nothing, and neither does a peer close.
     state = run({Event::open(kUrl)}, state).state;
     EXPECT_THAT(delaysOfFailingReopens(state, state.connection), IsEmpty());
+
     EXPECT_THAT(run({Event::open(kUrl), Event::opened(state.lastNumber + 1)}, state).state.delay, 0);
 
     // A successful open starts the schedule afresh, even after it was spent.

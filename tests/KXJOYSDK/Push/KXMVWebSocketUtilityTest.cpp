@@ -38,7 +38,7 @@ public:
                 EXPECT_TRUE(os::dispatch::mainQueue().isCurrent());
                 if (note.name == kKXWebSocketDidOpenNote) return heard.push_back("open");
                 if (note.name == kKXWebSocketDidCloseNote) return heard.push_back("close");
-                const auto message = os::parseJson(note.userInfo.template get<std::string>());
+                const auto& message = note.userInfo;
                 EXPECT_TRUE(message.is_object());
                 messages.push_back(message);
                 heard.push_back(os::textOf(message, "commandId"));

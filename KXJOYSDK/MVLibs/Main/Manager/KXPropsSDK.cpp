@@ -89,8 +89,7 @@ void KXPropsSDK::roleUpdated(const KXJSuperRoleModel& role) {
             center.addObserver(kKXWebSocketDidOpenNote, [this](const auto&) { KXMVSocketDidOpen(); }));
         socketObservers_.push_back(
             center.addObserver(kKXWebSocketdidReceiveMessageNote, [this](const auto& note) {
-                if (note.userInfo.is_string())
-                    KXMVSocketDidReceiveMsg(note.userInfo.template get<std::string>());
+                if (note.userInfo.is_object()) KXMVSocketDidReceiveMsg(note.userInfo);
             }));
     }
     socket().setUserInfo(roleModel());
@@ -215,8 +214,7 @@ void KXPropsSDK::sendWebSocketDataWithCommandId(const std::string& commandId, co
         *role, commandId, messageId.empty() ? std::nullopt : std::optional<std::string>(messageId)));
 }
 
-void KXPropsSDK::KXMVSocketDidReceiveMsg(const std::string& text) {
-    const auto message = KXMVDataFormat::dictionaryWithJsonString(text);
+void KXPropsSDK::KXMVSocketDidReceiveMsg(const Json& message) {
     if (!message.is_object() || textOf(message, "code") != "200") return;
     const auto command = textOf(message, "commandId");
 

@@ -104,7 +104,7 @@ public:
     /// The push channel has opened: asks for the appointments, the ban and the service-center gift.
     void KXMVSocketDidOpen();
     /// Acts on one message from the push server; anything but a JSON object with "code" 200 is ignored.
-    void KXMVSocketDidReceiveMsg(const std::string& message);
+    void KXMVSocketDidReceiveMsg(const os::Json& message);
     /// One command to the push server for the reported role; nothing without one.
     void sendWebSocketDataWithCommandId(const std::string& commandId, const std::string& messageId = {});
 

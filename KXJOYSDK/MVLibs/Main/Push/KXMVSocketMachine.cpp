@@ -149,8 +149,10 @@ private:
 
     /// Only a JSON object is a message; anything else could only trouble its readers.
     void hand(const std::string& text) {
-        if (text.size() > kMaxMessageBytes || !os::parseJson(text).is_object()) return add({Kind::dropText});
-        add({Kind::post, 0, kKXWebSocketdidReceiveMessageNote, 0, text});
+        if (text.size() > kMaxMessageBytes) return add({Kind::dropText});
+        auto message = os::parseJson(text);
+        if (!message.is_object()) return add({Kind::dropText});
+        add({Kind::post, 0, kKXWebSocketdidReceiveMessageNote, 0, std::move(message)});
     }
 
     State state_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "KXJOYSDK/MVLibs/Main/Push/KXMVWebSocketNotes.h"
+#include "os/foundation/Value.h"
 #include "os/net/WebSocket.h"
 
 namespace kx {
@@ -98,7 +99,7 @@ struct Action {
         cancelReopen,    ///< reopen `number` will not fall due
         startHeartbeat,  ///< replacing one that runs
         stopHeartbeat,
-        post,      ///< the notification `text`, with `object` when there is one
+        post,      ///< the notification `text`, with the user info `object` when there is one
         log,       ///< the line `text`
         dropText,  ///< a text that goes neither out nor on
     };
@@ -107,7 +108,8 @@ struct Action {
     uint64_t number = 0;
     std::string text;
     double delay = 0;
-    std::optional<std::string> object;
+    /// A message, parsed once, here.
+    std::optional<os::Json> object;
 
     bool operator==(const Action&) const = default;
 };

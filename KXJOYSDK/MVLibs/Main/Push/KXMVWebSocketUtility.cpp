@@ -99,7 +99,7 @@ void KXMVWebSocketUtility::perform(const Action& action) {
         case Action::Kind::stopHeartbeat:
             return heartbeat_.cancel();
         case Action::Kind::post:
-            if (action.object) return center.post(action.text, os::Json(*action.object));
+            if (action.object) return center.post(action.text, *action.object);
             return center.post(action.text);
         case Action::Kind::log:
             return os::log(action.text);
