@@ -119,6 +119,7 @@ private:
         open_ = true;
         shared_.record.with(
             [](Record& record) { record.mostOpen = std::max(record.mostOpen, ++record.open); });
+        if (isFault(PushFault::Kind::breach)) return breakProtocol();
         if (!outgoing_.empty()) writeNext();
         if (isFault(PushFault::Kind::flood)) floodOn(fault_->count);
         endIfDue();
@@ -142,6 +143,49 @@ private:
         });
     }
 
+    /// Raw frames, since no sound stream writes them. Nothing else is written from here on.
+    void breakProtocol() {
+        using Breach = PushFault::Breach;
+        breaking_ = true;
+        std::string frame;
+        const auto length = [&](uint64_t bytes) {
+            frame += '\x7F';
+            for (int shift = 56; shift >= 0; shift -= 8) frame += static_cast<char>(bytes >> shift & 0xFF);
+        };
+        switch (fault_->breach) {
+            case Breach::overLimit:
+                frame = "\x81";
+                length(17 << 20);
+                frame += std::string(4096, 'x');
+                break;
+            case Breach::hugeLength:
+                frame = "\x81";
+                length(uint64_t{1} << 62);
+                break;
+            case Breach::endlessFragments:
+                return writeFragments(true);
+            case Breach::invalidUtf8:
+                frame = "\x81\x02\xC3\x28";
+                break;
+        }
+        writeRaw(std::move(frame), [] {});
+    }
+
+    void writeFragments(bool first) {
+        constexpr size_t kFragment = 65535;
+        std::string frame = first ? "\x01\x7E\xFF\xFF" : "\x00\x7E\xFF\xFF";
+        frame.append(kFragment, 'x');
+        writeRaw(std::move(frame), [self = shared_from_this()] { self->writeFragments(false); });
+    }
+
+    void writeRaw(std::string bytes, std::function<void()> then) {
+        raw_ = std::move(bytes);
+        asio::async_write(stream_.next_layer(), asio::buffer(raw_),
+                          [self = shared_from_this(), then = std::move(then)](Error error, size_t) {
+                              if (!error && !self->ended_) then();
+                          });
+    }
+
     void read() {
         stream_.async_read(buffer_, [self = shared_from_this()](Error error, size_t) {
             if (error) return self->end();
@@ -152,6 +196,7 @@ private:
     }
 
     void onMessage(const std::string& text) {
+        if (breaking_) return;
         ++received_;
         auto command = os::parseJson(text);
         if (!command.is_object()) command = text;
@@ -197,10 +242,12 @@ private:
     http::request<http::string_body> request_;
     std::deque<Outgoing> outgoing_;
     asio::steady_timer pause_;
+    std::string raw_;
     size_t received_ = 0;
     size_t floodLeft_ = 0;
     bool open_ = false;
     bool ended_ = false;
+    bool breaking_ = false;
 };
 
 }  // namespace

@@ -14,7 +14,14 @@ namespace sandbox {
 
 /// Something that goes wrong with one push connection.
 struct PushFault {
-    enum class Kind { refuse, stall, close, drop, flood };
+    enum class Kind { refuse, stall, close, drop, flood, breach };
+    /// Ways to break the protocol once the handshake is through.
+    enum class Breach {
+        overLimit,         ///< a text frame announced as 17 MiB, past what a client reads
+        hugeLength,        ///< a frame length of 2^62
+        endlessFragments,  ///< a text message of 64 KiB fragments that never ends
+        invalidUtf8,       ///< a text frame that is no UTF-8
+    };
 
     Kind kind;
     size_t afterMessages = 0;  ///< for close and drop: the messages it takes (and answers) first
@@ -23,6 +30,7 @@ struct PushFault {
     std::shared_ptr<const std::string> text;  ///< for a flood: what it sends
     size_t count = 0;                         ///< for a flood: how often
     std::chrono::microseconds interval{0};    ///< for a flood: between two, once one has left
+    Breach breach = Breach::overLimit;
 
     /// The upgrade is answered 503.
     static PushFault refuseUpgrade() { return {Kind::refuse}; }
@@ -41,6 +49,12 @@ struct PushFault {
         fault.text = std::make_shared<const std::string>(std::move(text));
         fault.count = count;
         fault.interval = interval;
+        return fault;
+    }
+    /// Once open, writes the breach instead of answering anything.
+    static PushFault breakProtocol(Breach breach) {
+        PushFault fault{Kind::breach};
+        fault.breach = breach;
         return fault;
     }
 };

@@ -171,6 +171,19 @@ TEST_F(PushServerTest, FloodsBackToBackOrAtARateAndAnswersMeanwhile) {
     }
 }
 
+TEST_F(PushServerTest, BreaksTheProtocolOnceTheHandshakeIsThrough) {
+    using Breach = PushFault::Breach;
+    for (const auto breach :
+         {Breach::overLimit, Breach::hugeLength, Breach::endlessFragments, Breach::invalidUtf8}) {
+        SCOPED_TRACE(static_cast<int>(breach));
+        push.inject(PushFault::breakProtocol(breach));
+        connect();
+        socket->send(heartbeat());
+        EXPECT_THAT(nextEvents(2), ElementsAre("opened", "failed -1011"));
+        EXPECT_THAT(push.commands(), IsEmpty()) << "it answers nothing";
+    }
+}
+
 TEST_F(PushServerTest, HoldsAStalledUpgradeUntilReleased) {
     push.inject(PushFault::stall());
     connect();

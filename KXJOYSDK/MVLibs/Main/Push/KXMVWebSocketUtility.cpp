@@ -90,6 +90,11 @@ void KXMVWebSocketUtility::perform(const Action& action) {
         case Action::Kind::cancelReopen:
             reopens_.erase(action.number);
             return;
+        case Action::Kind::scheduleProof:
+            proof_ = os::dispatch::Timer::once(mainQueue(), Seconds(action.delay), [this, number = action.number] {
+                handle(Event::provenDue(number));
+            });
+            return;
         case Action::Kind::startHeartbeat:
             heartbeat_ = os::dispatch::Timer::repeating(
                 mainQueue(), Seconds(KXMVSocketMachine::kHeartbeatInterval),
