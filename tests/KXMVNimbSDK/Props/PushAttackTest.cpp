@@ -105,5 +105,24 @@ TEST_F(PushAttacks, AFloodOfHeartbeatAnswersKeepsTheHeapAndEveryTurnSmall) {
     EXPECT_EQ(os::ui::driver::findAll<KXMVMessageNoticeView>().size(), 1U) << "one badge, however often it is told";
 }
 
+TEST_F(PushAttacks, BansAndForcedLogoutsAtARateShowOneAlertAndLogOutOnce) {
+    constexpr size_t kBans = 200;
+    reportRoleAndFlood(PushFault::flood(
+        pushed("10005", {{"isForbidLogin", "1"}, {"forbidLoginStr", "账号已封禁"}}).dump(), kBans,
+        std::chrono::microseconds(500)));
+    const auto before = received;
+    serveUntil([&] { return received >= before + kBans; });
+    server.pushCommand("10000");
+    ASSERT_TRUE(os::runloop::runUntil([&] { return received >= before + kBans + 1; }));
+    settle();
+
+    EXPECT_EQ(std::ranges::count(os::ui::driver::texts(), "确定"), 1);
+    EXPECT_TRUE(shows("账号已封禁")) << "the first stays; the others fold into it";
+    tap("确定");
+    EXPECT_EQ(std::ranges::count(os::ui::driver::texts(), "确定"), 0);
+    const auto logouts = heard();
+    EXPECT_EQ(std::ranges::count(logouts, "logout", &Heard::name), 1);
+}
+
 }  // namespace
 }  // namespace kx::test

@@ -256,6 +256,9 @@ void KXPropsSDK::KXMVSocketDidReceiveMsg(const Json& message) {
 
 void KXPropsSDK::alertThenLogout(const std::string& title) {
     os::dispatch::mainQueue().async([this, title] {
+        // Every such alert ends in the same logout: while one is up, later ones fold into it.
+        if (const auto shown = logoutAlert_.lock(); shown && shown->isViewLoaded() && shown->view()->superview())
+            return;
         const auto alert = os::ui::make<os::ui::AlertController>(title, "");
         alert->addAction("确定", os::ui::AlertController::Style::Default, [this] {
             if (const auto listener = delegate()) listener->props_logout();
@@ -265,6 +268,7 @@ void KXPropsSDK::alertThenLogout(const std::string& title) {
         if (!window->rootViewController())
             window->setRootViewController(os::ui::make<os::ui::ViewController>());
         window->rootViewController()->present(alert);
+        logoutAlert_ = alert;
     });
 }
 

@@ -15,6 +15,13 @@
 namespace kx {
 
 struct KXJSuperRoleModel;
+}  // namespace kx
+
+namespace os::ui {
+class AlertController;
+}  // namespace os::ui
+
+namespace kx {
 
 inline constexpr char KXPROPSPAYSUCCESSNotification[] = "KXPROPSPAYSUCCESSNotification";
 inline constexpr char KXPROPSPAYFAILNotification[] = "KXPROPSPAYFAILNotification";
@@ -139,6 +146,8 @@ private:
     bool isStartTimer_ = false;
     uint64_t logins_ = 0;
     void alertThenLogout(const std::string& title);
+    /// The forced logout's or the ban's alert while it is up. Main thread.
+    std::weak_ptr<os::ui::AlertController> logoutAlert_;
 
     os::foundation::NotificationCenter::Token hostObserver_;
     std::vector<os::foundation::NotificationCenter::Token> socketObservers_;
