@@ -20,6 +20,7 @@
 #include <variant>
 
 #include "os/foundation/Guarded.h"
+#include "os/security/Crypto.h"
 
 namespace sandbox {
 namespace {
@@ -35,6 +36,14 @@ constexpr char kPath[] = "/webSocket";
 constexpr char kRefusal[] =
     "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 constexpr char kNotFound[] = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+constexpr char kBadRequest[] = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+
+/// The handshake's key must be 16 bytes in Base64.
+bool hasValidKey(const http::request<http::string_body>& handshake) {
+    const auto key = handshake[http::field::sec_websocket_key];
+    const auto bytes = os::security::base64Decode({key.data(), key.size()});
+    return key.size() == 24 && bytes && bytes->size() == 16;
+}
 
 /// What the connections record, read from any thread.
 struct Record {
@@ -105,6 +114,7 @@ public:
 private:
     void onUpgrade(const std::function<void(std::shared_ptr<Session>)>& hold) {
         if (request_.target() != kPath || !websocket::is_upgrade(request_)) return answerPlainly(kNotFound);
+        if (!hasValidKey(request_)) return answerPlainly(kBadRequest);
         if (fault_ && fault_->kind == PushFault::Kind::refuse) return answerPlainly(kRefusal);
         if (fault_ && fault_->kind == PushFault::Kind::stall) return hold(shared_from_this());
         accept();

@@ -2,6 +2,7 @@
 
 #include "os/dispatch/RunLoop.h"
 #include "os/net/WebSocket.h"
+#include "tests/sandbox/Wire.h"
 #include "tests/support/SandboxTest.h"
 
 namespace kx::test {
@@ -182,6 +183,24 @@ TEST_F(PushServerTest, BreaksTheProtocolOnceTheHandshakeIsThrough) {
         EXPECT_THAT(nextEvents(2), ElementsAre("opened", "failed -1011"));
         EXPECT_THAT(push.commands(), IsEmpty()) << "it answers nothing";
     }
+}
+
+TEST_F(PushServerTest, RefusesAnUpgradeWithAnInvalidKey) {
+    const auto upgrade = [&](const char* key) {
+        Wire wire(push.url());
+        wire.request("GET", "/webSocket",
+                     {{"Connection", "Upgrade"},
+                      {"Upgrade", "websocket"},
+                      {"Sec-WebSocket-Version", "13"},
+                      {"Sec-WebSocket-Key", key}});
+        return wire.readHead();
+    };
+    for (const char* key :
+         {"", "short", "AAAAAAAAAAAAAAAAAAAAAA", "AAAAAAAAAAAAAAAAAAAAAAAA", "!!!!!!!!!!!!!!!!!!!!!!=="}) {
+        EXPECT_THAT(upgrade(key), testing::StartsWith("HTTP/1.1 400")) << key;
+    }
+    EXPECT_THAT(upgrade("AAAAAAAAAAAAAAAAAAAAAA=="), testing::StartsWith("HTTP/1.1 101"));
+    EXPECT_TRUE(os::runloop::runUntil([&] { return push.connectionsAccepted() == 1; }));
 }
 
 TEST_F(PushServerTest, HoldsAStalledUpgradeUntilReleased) {
