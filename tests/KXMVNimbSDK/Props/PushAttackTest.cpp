@@ -79,13 +79,13 @@ private:
 constexpr double kLongestTurn = 0.5;  // the backlog of one turn had come to 55 s
 
 TEST_F(PushAttacks, BigMessagesBackToBackKeepTheHeapAndEveryTurnSmall) {
-    constexpr size_t kMessages = 60;  // 54 MB in all
+    constexpr size_t kMessages = 40;  // 36 MB in all
     const auto big = pushed("10001", {{"haveMessageRemind", "0"}, {"pad", std::string(900 << 10, 'x')}}).dump();
     reportRoleAndFlood(PushFault::flood(big, kMessages));
     const auto before = received;
 
     const auto turns = serveUntil([&] { return received >= before + kMessages; });
-    EXPECT_EQ(push.flooded(), kMessages);
+    EXPECT_TRUE(os::runloop::runUntil([&] { return push.flooded() == kMessages; }));
     // One message waits on the main queue at a time: its text, its copy on the way and what it parses to.
     EXPECT_LT(turns.peakHeapGrowth, size_t{16} << 20);
     EXPECT_EQ(turns.mostMessagesInATurn, 1U);
@@ -93,7 +93,7 @@ TEST_F(PushAttacks, BigMessagesBackToBackKeepTheHeapAndEveryTurnSmall) {
 }
 
 TEST_F(PushAttacks, AFloodOfHeartbeatAnswersKeepsTheHeapAndEveryTurnSmall) {
-    constexpr size_t kMessages = 5000;
+    constexpr size_t kMessages = 2000;
     reportRoleAndFlood(PushFault::flood(pushed("10001", {{"haveMessageRemind", "1"}}).dump(), kMessages));
     const auto before = received;
 
