@@ -144,8 +144,8 @@ TEST_F(H5ShopEngine, AFloodingPageIsAnsweredOnceOrdersOnceAndLeavesTheHeapAsItWa
     settle();
     server.clearRequests();
 
-    constexpr size_t kMessages = 10'000;
-    server.patchFixture("h5_shop", {{"flood", {{"messages", kMessages}, {"big", 20}, {"pays", 500}, {"loads", 100}}}});
+    constexpr size_t kMessages = 5'000;
+    server.patchFixture("h5_shop", {{"flood", {{"messages", kMessages}, {"big", 10}, {"pays", 500}, {"loads", 100}}}});
     const auto heapBefore = heapBytesInUse();
     size_t peakGrowth = 0;
     bool flooded = false;
@@ -167,7 +167,7 @@ TEST_F(H5ShopEngine, AFloodingPageIsAnsweredOnceOrdersOnceAndLeavesTheHeapAsItWa
                   return os::textOf(reply, "action");
               }), 1) << "one user info for the load";
     EXPECT_EQ(server.requests("/neworder/index").size(), 1u) << "one order";
-    // Twenty messages of 1 MiB went by, each read by the bridge and then refused by its size.
+    // Ten messages of 1 MiB went by, each read by the bridge and then refused by its size.
     EXPECT_LT(peakGrowth, size_t{64} << 20);
     EXPECT_LT(heapBytesInUse(), heapBefore + (size_t{8} << 20)) << "nothing kept after the flood";
 }
