@@ -136,6 +136,11 @@ TEST_F(H5ShopEngine, ASiteThatCannotBeReachedUncoversTheGame) {
 }
 
 TEST_F(H5ShopEngine, AFloodingPageIsAnsweredOnceOrdersOnceAndLeavesTheHeapAsItWas) {
+#if defined(__SANITIZE_THREAD__)
+    // The thread sanitizer weighs every access of the engine's own threads, even where it reports none,
+    // and takes minutes over the engine's handling of a flood.
+    GTEST_SKIP() << "too slow under the thread sanitizer";
+#endif
     // The engine and the page are under way first, so that the heap's count is theirs too.
     open(15);
     pageStateWhen(userShown);
