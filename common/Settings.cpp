@@ -18,6 +18,10 @@ std::string required(const std::string& key) {
     const auto folder = os::foundation::Bundle::main().path();
     std::error_code error;
     const bool shipped = std::filesystem::exists(folder / kFileName, error);
+    // The bundle has said that the file is no property list; a line for every key would bury that.
+    if (shipped && !std::filesystem::is_empty(folder / kFileName, error) &&
+        os::foundation::Bundle::main().propertyList(kFileName)->is_null())
+        return {};
     const auto problem = shipped ? std::string(kFileName) + " has no \"" + key + "\""
                                  : std::string(kFileName) + " is missing from " + folder.string();
 

@@ -74,7 +74,7 @@ void Game::listenToThePushChannel() {
                                                          {kx::kKXWebSocketdidReceiveMessageNote, nullptr}};
     for (const auto& [name, what] : notes) {
         pushObservers_.push_back(center.addObserver(name, [this, what](const os::foundation::Notification& note) {
-            const auto message = what ? os::Json() : os::parseJson(os::textOf(note.userInfo));
+            const auto message = what ? os::Json() : note.userInfo;
             const auto text = what ? std::string(what) : os::jsonText(message);
             if (os::textOf(message, "commandId") == "10001" && heartbeatAnswers_++ > 0) return;
             std::printf("  push      %s%s\n", text.c_str(),

@@ -1,6 +1,8 @@
 // Reads arbitrary frames from a push server, after a sound opening handshake, with the client's limits,
-// and hands every message to the push channel.
+// and hands every message to the push channel. The frames come again and again, as a flooding server
+// sends them, and every message leaves the channel as it was.
 
+#include <algorithm>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/_experimental/test/stream.hpp>
@@ -31,8 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     context.run();
     require(!shaken, "the handshake succeeds");
 
-    // The server's side writes the bytes as they are and ends the connection.
-    boost::asio::write(server.next_layer(), boost::asio::buffer(data, size));
+    // The server's side writes the bytes as they are, over and over, and ends the connection.
+    const size_t copies = size == 0 ? 1 : std::clamp<size_t>((size_t{256} << 10) / size, 1, 64);
+    for (size_t copy = 0; copy < copies; ++copy)
+        boost::asio::write(server.next_layer(), boost::asio::buffer(data, size));
     server.next_layer().close();
 
     machine::State state;
@@ -50,6 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require(after == state, "a message leaves the connection as it is");
         require(actions.size() == 1, "a message is handed on or dropped");
     }
-    require(controlFrames <= size / 2, "every control frame takes bytes");
+    require(controlFrames <= copies * size / 2, "every control frame takes bytes");
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -19,6 +20,7 @@
 #include <variant>
 
 #include "os/foundation/Guarded.h"
+#include "os/security/Crypto.h"
 
 namespace sandbox {
 namespace {
@@ -34,6 +36,14 @@ constexpr char kPath[] = "/webSocket";
 constexpr char kRefusal[] =
     "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 constexpr char kNotFound[] = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+constexpr char kBadRequest[] = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+
+/// The handshake's key must be 16 bytes in Base64.
+bool hasValidKey(const http::request<http::string_body>& handshake) {
+    const auto key = handshake[http::field::sec_websocket_key];
+    const auto bytes = os::security::base64Decode({key.data(), key.size()});
+    return key.size() == 24 && bytes && bytes->size() == 16;
+}
 
 /// What the connections record, read from any thread.
 struct Record {
@@ -42,10 +52,15 @@ struct Record {
     size_t mostOpen = 0;
     size_t accepted = 0;
     size_t stalled = 0;
+    size_t flooded = 0;
 };
 
 struct Drop {};
-using Outgoing = std::variant<std::string, websocket::close_reason, Drop>;
+/// One message of a flood, sharing the flood's one copy.
+struct Flooded {
+    std::shared_ptr<const std::string> text;
+};
+using Outgoing = std::variant<std::string, websocket::close_reason, Drop, Flooded>;
 
 struct Shared {
     PushServer::Answerer answerer;
@@ -55,7 +70,7 @@ struct Shared {
 class Session : public std::enable_shared_from_this<Session> {
 public:
     Session(tcp::socket socket, Shared& shared, std::optional<PushFault> fault)
-        : stream_(std::move(socket)), shared_(shared), fault_(std::move(fault)) {}
+        : stream_(std::move(socket)), shared_(shared), fault_(std::move(fault)), pause_(stream_.get_executor()) {}
 
     /// Reads the upgrade; answers whether the session waits to be released.
     void start(std::function<void(std::shared_ptr<Session>)> hold) {
@@ -86,6 +101,7 @@ public:
 
     /// Ends it at once, without a close frame.
     void end() {
+        pause_.cancel();
         if (std::exchange(open_, false)) {
             shared_.record.with([](Record& record) { --record.open; });
         }
@@ -98,6 +114,7 @@ public:
 private:
     void onUpgrade(const std::function<void(std::shared_ptr<Session>)>& hold) {
         if (request_.target() != kPath || !websocket::is_upgrade(request_)) return answerPlainly(kNotFound);
+        if (!hasValidKey(request_)) return answerPlainly(kBadRequest);
         if (fault_ && fault_->kind == PushFault::Kind::refuse) return answerPlainly(kRefusal);
         if (fault_ && fault_->kind == PushFault::Kind::stall) return hold(shared_from_this());
         accept();
@@ -112,8 +129,71 @@ private:
         open_ = true;
         shared_.record.with(
             [](Record& record) { record.mostOpen = std::max(record.mostOpen, ++record.open); });
+        if (isFault(PushFault::Kind::breach)) return breakProtocol();
         if (!outgoing_.empty()) writeNext();
+        if (isFault(PushFault::Kind::flood)) floodOn(fault_->count);
         endIfDue();
+    }
+
+    bool isFault(PushFault::Kind kind) const { return fault_ && fault_->kind == kind; }
+
+    void floodOn(size_t left) {
+        floodLeft_ = left;
+        if (floodLeft_ > 0) enqueue(Flooded{fault_->text});
+    }
+
+    /// Once a flood's message has left: the next, after the pause.
+    void flooded() {
+        shared_.record.with([](Record& record) { ++record.flooded; });
+        if (--floodLeft_ == 0) return;
+        if (fault_->interval.count() == 0) return enqueue(Flooded{fault_->text});
+        pause_.expires_after(fault_->interval);
+        pause_.async_wait([self = shared_from_this()](Error error) {
+            if (!error) self->enqueue(Flooded{self->fault_->text});
+        });
+    }
+
+    /// Raw frames, since no sound stream writes them. Nothing else is written from here on.
+    void breakProtocol() {
+        using Breach = PushFault::Breach;
+        breaking_ = true;
+        std::string frame;
+        const auto length = [&](uint64_t bytes) {
+            frame += '\x7F';
+            for (int shift = 56; shift >= 0; shift -= 8) frame += static_cast<char>(bytes >> shift & 0xFF);
+        };
+        switch (fault_->breach) {
+            case Breach::overLimit:
+                frame = "\x81";
+                length(17 << 20);
+                frame += std::string(4096, 'x');
+                break;
+            case Breach::hugeLength:
+                frame = "\x81";
+                length(uint64_t{1} << 62);
+                break;
+            case Breach::endlessFragments:
+                return writeFragments(true);
+            case Breach::invalidUtf8:
+                frame = "\x81\x02\xC3\x28";
+                break;
+        }
+        writeRaw(std::move(frame), [] {});
+    }
+
+    void writeFragments(bool first) {
+        constexpr size_t kFragment = 65535;
+        std::string frame = first ? "\x01\x7E\xFF\xFF" : "\x00\x7E\xFF\xFF";
+        frame.append(kFragment, 'x');
+        writeRaw(std::move(frame), [self = shared_from_this()] { self->writeFragments(false); });
+    }
+
+    void writeRaw(std::string bytes, std::function<void()> then) {
+        raw_ = std::move(bytes);
+        asio::async_write(stream_.next_layer(), asio::buffer(raw_),
+                          [self = shared_from_this(), then = std::move(then)](Error error, size_t) {
+                              if (!error && !self->ended_) then();
+                          });
     }
 
     void read() {
@@ -126,6 +206,7 @@ private:
     }
 
     void onMessage(const std::string& text) {
+        if (breaking_) return;
         ++received_;
         auto command = os::parseJson(text);
         if (!command.is_object()) command = text;
@@ -147,11 +228,16 @@ private:
     void writeNext() {
         if (outgoing_.empty() || ended_) return;
         auto done = [self = shared_from_this()](Error error, size_t = 0) {
+            const bool flood = std::holds_alternative<Flooded>(self->outgoing_.front());
             self->outgoing_.pop_front();
-            if (!error) self->writeNext();
+            if (error) return;
+            self->writeNext();
+            if (flood) self->flooded();
         };
         if (const auto* text = std::get_if<std::string>(&outgoing_.front())) {
             stream_.async_write(asio::buffer(*text), std::move(done));
+        } else if (const auto* flood = std::get_if<Flooded>(&outgoing_.front())) {
+            stream_.async_write(asio::buffer(*flood->text), std::move(done));
         } else if (const auto* reason = std::get_if<websocket::close_reason>(&outgoing_.front())) {
             stream_.async_close(*reason, std::move(done));
         } else {
@@ -165,9 +251,13 @@ private:
     beast::flat_buffer buffer_;
     http::request<http::string_body> request_;
     std::deque<Outgoing> outgoing_;
+    asio::steady_timer pause_;
+    std::string raw_;
     size_t received_ = 0;
+    size_t floodLeft_ = 0;
     bool open_ = false;
     bool ended_ = false;
+    bool breaking_ = false;
 };
 
 }  // namespace
@@ -329,6 +419,10 @@ size_t PushServer::connectionsAccepted() const {
 
 size_t PushServer::stalledUpgrades() const {
     return loop_->shared().record.with([](const Record& record) { return record.stalled; });
+}
+
+size_t PushServer::flooded() const {
+    return loop_->shared().record.with([](const Record& record) { return record.flooded; });
 }
 
 void PushServer::push(std::string text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -13,12 +14,23 @@ namespace sandbox {
 
 /// Something that goes wrong with one push connection.
 struct PushFault {
-    enum class Kind { refuse, stall, close, drop };
+    enum class Kind { refuse, stall, close, drop, flood, breach };
+    /// Ways to break the protocol once the handshake is through.
+    enum class Breach {
+        overLimit,         ///< a text frame announced as 17 MiB, past what a client reads
+        hugeLength,        ///< a frame length of 2^62
+        endlessFragments,  ///< a text message of 64 KiB fragments that never ends
+        invalidUtf8,       ///< a text frame that is no UTF-8
+    };
 
     Kind kind;
     size_t afterMessages = 0;  ///< for close and drop: the messages it takes (and answers) first
     uint16_t code = 1000;      ///< for close
     std::string reason;
+    std::shared_ptr<const std::string> text;  ///< for a flood: what it sends
+    size_t count = 0;                         ///< for a flood: how often
+    std::chrono::microseconds interval{0};    ///< for a flood: between two, once one has left
+    Breach breach = Breach::overLimit;
 
     /// The upgrade is answered 503.
     static PushFault refuseUpgrade() { return {Kind::refuse}; }
@@ -29,6 +41,22 @@ struct PushFault {
     }
     /// Without a close frame.
     static PushFault dropAfter(size_t messages) { return {Kind::drop, messages}; }
+    /// Once open, sends `text` `count` times, each as soon as the one before has left plus `interval`.
+    /// It holds one copy, however many it sends; it answers the client's commands meanwhile.
+    static PushFault flood(std::string text, size_t count,
+                           std::chrono::microseconds interval = std::chrono::microseconds(0)) {
+        PushFault fault{Kind::flood};
+        fault.text = std::make_shared<const std::string>(std::move(text));
+        fault.count = count;
+        fault.interval = interval;
+        return fault;
+    }
+    /// Once open, writes the breach instead of answering anything.
+    static PushFault breakProtocol(Breach breach) {
+        PushFault fault{Kind::breach};
+        fault.breach = breach;
+        return fault;
+    }
 };
 
 /// A push server on a loopback port of its own, at "/webSocket". Its one thread serves every
@@ -60,6 +88,8 @@ public:
     size_t connectionsAccepted() const;
     /// Upgrades that `stall` holds now.
     size_t stalledUpgrades() const;
+    /// The messages of floods that have left so far.
+    size_t flooded() const;
 
     // To every open connection, in the order of the calls
 

@@ -11,6 +11,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::recursive_mutex& storeMutex() {
+    static auto& mutex = *new std::recursive_mutex;  // a log sink may store something itself
+    return mutex;
+}
+
 bool isPresent(const fs::path& path) {
     std::error_code ignored;
     return fs::exists(path, ignored);
@@ -37,8 +42,7 @@ Json readDictionaryFile(const fs::path& path) {
 }
 
 bool updateDictionaryFile(const fs::path& path, const Json& changes) {
-    static auto& mutex = *new std::recursive_mutex;  // a log sink may store something itself
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(storeMutex());
 
     const auto bytes = files::readStored(path);
     if (!bytes && isPresent(path)) return false;
@@ -60,6 +64,11 @@ bool updateDictionaryFile(const fs::path& path, const Json& changes) {
     static auto& failed = *new std::set<fs::path>;
     if (failed.insert(path).second) log("cannot write " + path.string());
     return false;
+}
+
+bool setAsideDamaged(const fs::path& path) {
+    const std::lock_guard lock(storeMutex());
+    return isPresent(path) && setAside(path);
 }
 
 }  // namespace os::foundation

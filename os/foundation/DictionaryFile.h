@@ -14,4 +14,8 @@ Json readDictionaryFile(const std::filesystem::path& path);
 /// cannot be read at all is left alone and the update fails.
 bool updateDictionaryFile(const std::filesystem::path& path, const Json& changes);
 
+/// For a file that its readers found damaged inside: it is set aside as `<name>.damaged-N`, as a file
+/// that is no dictionary is, so that the next update starts afresh. False when it could not be moved.
+bool setAsideDamaged(const std::filesystem::path& path);
+
 }  // namespace os::foundation

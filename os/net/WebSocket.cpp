@@ -190,10 +190,17 @@ private:
 
     void onRead(error_code error) {
         if (!error) {
-            emit(&Events::message, beast::buffers_to_string(buffer_.data()));
+            // The next message is read once the main queue has taken this one, so that a server that
+            // sends faster than the game takes fills neither the queue nor the memory.
+            dispatch::mainQueue().async([weak = events_, self = weak_from_this(),
+                                         text = beast::buffers_to_string(buffer_.data())] {
+                if (const auto events = weak.lock(); events && events->message) events->message(text);
+                if (const auto connection = self.lock()) connection->post([connection = connection.get()] {
+                        // A fresh read that finds the server's close frame buffered deadlocks with our close.
+                        if (!connection->closeSent_) connection->read();
+                    });
+            });
             buffer_.clear();
-            // A fresh read that finds the server's close frame buffered deadlocks with our own close.
-            if (!closeSent_) read();
             return;
         }
         if (breaksProtocol(error)) return fail(Error::badServerResponse);

@@ -21,7 +21,8 @@ public:
     static constexpr uint16_t kAbnormalClosure = 1006;
 
     /// Called on the main queue; any may be empty, and any may destroy the WebSocket.
-    /// A connection ends with exactly one of `failed` and `closed`.
+    /// A connection ends with exactly one of `failed` and `closed`. The next message is read only once
+    /// the main queue has handed on the last, so that at most one waits there.
     struct Events {
         std::function<void()> opened;
         std::function<void(const std::string& text)> message;

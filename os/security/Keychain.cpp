@@ -75,15 +75,19 @@ std::shared_ptr<const Json> storedItems() {
     return items;
 }
 
-bool store(const Keychain::Item& item, Json value) {
-    const bool stored =
-        foundation::updateDictionaryFile(storePath(), Json::object({{keyOf(item), std::move(value)}}));
+void forgetStore() {
     // A file's times move in steps of a few milliseconds: a write within one step may keep its stamp.
     // The folder may have been made just now.
     cache().with([](Store& store) {
         store.last = {};
         store.watchedFolder.clear();
     });
+}
+
+bool store(const Keychain::Item& item, Json value) {
+    const bool stored =
+        foundation::updateDictionaryFile(storePath(), Json::object({{keyOf(item), std::move(value)}}));
+    forgetStore();
     return stored;
 }
 
@@ -101,6 +105,11 @@ bool Keychain::setData(const Item& item, std::string_view data) {
 
 bool Keychain::remove(const Item& item) {
     return data(item) && store(item, nullptr);
+}
+
+void Keychain::setAsideDamaged() {
+    foundation::setAsideDamaged(storePath());
+    forgetStore();
 }
 
 }  // namespace os::security

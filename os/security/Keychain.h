@@ -21,6 +21,9 @@ public:
     static bool setData(const Item& item, std::string_view data);
     /// False when there is no such item or the store cannot be written.
     static bool remove(const Item& item);
+    /// For an item whose data its reader cannot make sense of: the whole store is set aside as a
+    /// damaged store is, and the next change starts a fresh one.
+    static void setAsideDamaged();
 };
 
 }  // namespace os::security

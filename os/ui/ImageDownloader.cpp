@@ -13,6 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::chrono::days kFileLifetime{7};
+/// No larger image is downloaded, and so none is read from the disk.
+constexpr std::size_t kMaxImageBytes = 16 << 20;
 
 /// Serial, so that a page full of icons has one worker waiting for the disk and not all of them.
 const dispatch::Queue& writeQueue() {
@@ -39,11 +41,13 @@ void removeStaleFiles(const fs::path& folder) {
 
 /// On a background queue, as is `completion`, which gets null for a failure.
 void readOrDownload(const std::string& url, const fs::path& file, ImageDownloader::Completion completion) {
-    if (const auto data = isFresh(file) ? files::read(file) : std::nullopt)
+    // Read as every stored file is: a link, a pipe or a file grown past any download is not taken.
+    if (const auto data = isFresh(file) ? files::readStored(file, files::Links::refuse, kMaxImageBytes) : std::nullopt)
         if (const ImagePtr image = Image::fromData(*data, url)) return completion(image);
 
     net::HttpClient::send(
-        {.url = net::Url::encode(url)}, dispatch::globalQueue(), [=](net::HttpResponse response) {
+        {.url = net::Url::encode(url), .maxAnswerBytes = kMaxImageBytes}, dispatch::globalQueue(),
+        [=](net::HttpResponse response) {
             const ImagePtr image = response.ok() ? Image::fromData(response.body, url) : nullptr;
             completion(image);
             if (image)

@@ -101,6 +101,20 @@ $('back').addEventListener('click', () => post('back_action'));
 
 // A page loaded again asks for the page it showed.
 window.addEventListener('load', () => post('webDidLoad', sessionStorage.getItem('index') ?? undefined));
+
+// The fixture may make the page hostile: once loaded, it posts as fast as it can, among its noise
+// messages of 1 MiB, purchases and page loads, and then sets `flooded`.
+const flood = %FLOOD%;
+if (flood) window.addEventListener('load', () => {
+  const big = 'x'.repeat(1 << 20);
+  const every = count => Math.max(1, Math.floor(flood.messages / Math.max(1, count)));
+  for (let i = 0; i < flood.messages; ++i) {
+    post('noise', i % every(flood.big) === 0 ? big : String(i));
+    if (i % every(flood.pays) === 0) post('pay_action', JSON.stringify(goods[0]));
+    if (i % every(flood.loads) === 0) post('webDidLoad');
+  }
+  window.flooded = true;
+});
 </script></body></html>
 )HTML";
 
@@ -110,6 +124,7 @@ Response shopPage(const Request& request, os::Json& state) {
     // Written into a script: "<" is escaped so that no text of the fixture can close it.
     const auto goods =
         os::text::replaceAll(os::jsonText(os::field(state["h5_shop"], "goods")), "<", "\\u003c");
+    page = os::text::replaceAll(page, "%FLOOD%", os::jsonText(os::field(state["h5_shop"], "flood")));
     return Response::html(os::text::replaceAll(page, "%GOODS%", goods));
 }
 

@@ -2,6 +2,7 @@
 
 #include "os/dispatch/RunLoop.h"
 #include "os/net/WebSocket.h"
+#include "tests/sandbox/Wire.h"
 #include "tests/support/SandboxTest.h"
 
 namespace kx::test {
@@ -144,6 +145,62 @@ TEST_F(PushServerTest, ClosesOrDropsAfterAnsweringSomeMessages) {
         EXPECT_EQ(os::textOf(os::parseJson(events[0]), "commandId"), "10001") << "answered first";
         EXPECT_EQ(events[1], end);
     }
+}
+
+TEST_F(PushServerTest, FloodsBackToBackOrAtARateAndAnswersMeanwhile) {
+    using std::chrono::milliseconds;
+    const auto text = os::jsonText({{"commandId", "10005"}, {"code", "200"}});
+    const struct {
+        size_t count;
+        milliseconds interval;
+    } cases[] = {{500, milliseconds(0)}, {20, milliseconds(5)}};
+    size_t flooded = 0;
+    for (const auto& [count, interval] : cases) {
+        SCOPED_TRACE(count);
+        push.inject(PushFault::flood(text, count, interval));
+        connect();
+        auto events = nextEvents(1);
+        ASSERT_EQ(events.front(), "opened");
+        socket->send(heartbeat());
+        const auto rest = nextEvents(count + 2 - events.size());
+        events.insert(events.end(), rest.begin(), rest.end());
+        ASSERT_EQ(events.size(), count + 2);
+        EXPECT_EQ(std::ranges::count(events, text), long(count));
+        EXPECT_EQ(push.flooded(), flooded += count);
+        EXPECT_EQ(push.commands("10001").size(), 1U) << "answered in the middle of the flood";
+        push.clearCommands();
+    }
+}
+
+TEST_F(PushServerTest, BreaksTheProtocolOnceTheHandshakeIsThrough) {
+    using Breach = PushFault::Breach;
+    for (const auto breach :
+         {Breach::overLimit, Breach::hugeLength, Breach::endlessFragments, Breach::invalidUtf8}) {
+        SCOPED_TRACE(static_cast<int>(breach));
+        push.inject(PushFault::breakProtocol(breach));
+        connect();
+        socket->send(heartbeat());
+        EXPECT_THAT(nextEvents(2), ElementsAre("opened", "failed -1011"));
+        EXPECT_THAT(push.commands(), IsEmpty()) << "it answers nothing";
+    }
+}
+
+TEST_F(PushServerTest, RefusesAnUpgradeWithAnInvalidKey) {
+    const auto upgrade = [&](const char* key) {
+        Wire wire(push.url());
+        wire.request("GET", "/webSocket",
+                     {{"Connection", "Upgrade"},
+                      {"Upgrade", "websocket"},
+                      {"Sec-WebSocket-Version", "13"},
+                      {"Sec-WebSocket-Key", key}});
+        return wire.readHead();
+    };
+    for (const char* key :
+         {"", "short", "AAAAAAAAAAAAAAAAAAAAAA", "AAAAAAAAAAAAAAAAAAAAAAAA", "!!!!!!!!!!!!!!!!!!!!!!=="}) {
+        EXPECT_THAT(upgrade(key), testing::StartsWith("HTTP/1.1 400")) << key;
+    }
+    EXPECT_THAT(upgrade("AAAAAAAAAAAAAAAAAAAAAA=="), testing::StartsWith("HTTP/1.1 101"));
+    EXPECT_TRUE(os::runloop::runUntil([&] { return push.connectionsAccepted() == 1; }));
 }
 
 TEST_F(PushServerTest, HoldsAStalledUpgradeUntilReleased) {

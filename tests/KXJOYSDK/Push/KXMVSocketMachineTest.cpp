@@ -46,12 +46,14 @@ std::string describe(const Action& action) {
             return "reopen " + number + " in " + std::to_string(static_cast<int>(action.delay));
         case Kind::cancelReopen:
             return "withdraw " + number;
+        case Kind::scheduleProof:
+            return "proof of " + number + " in " + std::to_string(static_cast<int>(action.delay));
         case Kind::startHeartbeat:
             return "heartbeat on";
         case Kind::stopHeartbeat:
             return "heartbeat off";
         case Kind::post:
-            return "post " + action.text + (action.object ? " " + *action.object : "");
+            return "post " + action.text + (action.object ? " " + action.object->dump() : "");
         case Kind::log:
             return "log " + action.text;
         case Kind::dropText:
@@ -101,7 +103,7 @@ TEST(KXMVSocketMachine, DecidesEachEventAsDesigned) {
         {"the opened event beats and tells",
          {Event::open(kUrl)},
          Event::opened(1),
-         {"heartbeat on", kOpenedLine, "post kKXWebSocketDidOpenNote"}},
+         {"heartbeat on", kOpenedLine, "post kKXWebSocketDidOpenNote", "proof of 1 in 10"}},
         {"a heartbeat carries 10001", kOpened, Event::sentheart(role("r-9"), kOpen), {"send 10001"}},
         {"no heartbeat with a blank superrole_id", kOpened, Event::sentheart(role(" "), kOpen), {}},
         {"no heartbeat with superrole_id (null)", kOpened, Event::sentheart(role("(null)"), kOpen), {}},
@@ -222,17 +224,50 @@ TEST(KXMVSocketMachine, ReopensOnScheduleThenGivesUpUntilAnOpenSucceeds) {
     // Spent: a fresh open that fails schedules nothing, and neither does a peer close.
     state = run({Event::open(kUrl)}, state).state;
     EXPECT_THAT(delaysOfFailingReopens(state, state.connection), IsEmpty());
-    EXPECT_THAT(run({Event::open(kUrl), Event::opened(state.lastNumber + 1)}, state).state.delay, 0);
 
-    // A successful open starts the schedule afresh, even after it was spent.
-    state = run({Event::open(kUrl), Event::opened(state.lastNumber + 1)}, state).state;
-    EXPECT_THAT(delaysOfFailingReopens(state, state.connection), ElementsAre(0, 2, 4, 8, 16, 32, 64));
+    // An open that has proved itself starts the schedule afresh, even after it was spent.
+    const auto proofs = [](uint64_t connection) {
+        return std::vector<std::vector<Event>>{
+            {Event::provenDue(connection)},
+            {Event::message(connection, R"({"commandId":"10001"})")},
+        };
+    };
+    for (const auto& proof : proofs(state.lastNumber + 1)) {
+        auto proven = run({Event::open(kUrl), Event::opened(state.lastNumber + 1)}, state).state;
+        EXPECT_GT(proven.delay, 64) << "the open alone proves nothing";
+        proven = run(proof, proven).state;
+        EXPECT_EQ(proven.delay, 0);
+        EXPECT_THAT(delaysOfFailingReopens(proven, proven.connection), ElementsAre(0, 2, 4, 8, 16, 32, 64));
+    }
 }
 
-TEST(KXMVSocketMachine, AnOpenInTheMiddleOfTheScheduleResetsIt) {
+TEST(KXMVSocketMachine, AnOpenThatBreaksDownBeforeItHasProvedItselfGoesOnWithTheSchedule) {
+    const struct {
+        const char* name;
+        std::vector<Event> afterOpen;  ///< of connection 3, the second reopen
+    } cases[] = {
+        {"a breach", {Event::failed(3)}},
+        {"a peer close", {Event::closed(3, 1002, "", false)}},
+        {"a text that is not JSON, then a breach", {Event::message(3, "{"), Event::failed(3)}},
+        {"an earlier connection's proof, then a breach", {Event::provenDue(1), Event::failed(3)}},
+    };
+    for (const auto& [name, afterOpen] : cases) {
+        SCOPED_TRACE(name);
+        auto state = run({Event::open(kUrl), Event::opened(1), Event::provenDue(1), Event::failed(1),
+                          Event::reopenDue(2), Event::opened(3)})
+                         .state;
+        ASSERT_EQ(state.connection, 3U);
+        state = run(afterOpen, state).state;
+        EXPECT_EQ(state.delay, 4) << "the next waits 2 s";
+    }
+}
+
+TEST(KXMVSocketMachine, AProvenOpenInTheMiddleOfTheScheduleResetsIt) {
     auto state = run(kOpened).state;
     EXPECT_THAT(delaysOfFailingReopens(state, 1, 3), ElementsAre(0, 2, 4, 8));
-    state = run({Event::reopenDue(state.reopens.front()), Event::opened(state.lastNumber + 1)}, state).state;
+    const auto opened = state.lastNumber + 1;
+    state = run({Event::reopenDue(state.reopens.front()), Event::opened(opened), Event::provenDue(opened)}, state)
+                .state;
     EXPECT_EQ(state.delay, 0);
     EXPECT_THAT(delaysOfFailingReopens(state, state.connection, 1), ElementsAre(0, 2));
 }

@@ -38,7 +38,7 @@ public:
                 EXPECT_TRUE(os::dispatch::mainQueue().isCurrent());
                 if (note.name == kKXWebSocketDidOpenNote) return heard.push_back("open");
                 if (note.name == kKXWebSocketDidCloseNote) return heard.push_back("close");
-                const auto message = os::parseJson(note.userInfo.template get<std::string>());
+                const auto& message = note.userInfo;
                 EXPECT_TRUE(message.is_object());
                 messages.push_back(message);
                 heard.push_back(os::textOf(message, "commandId"));
@@ -241,6 +241,42 @@ TEST_F(PushChannelTest, RefusedUpgradesFollowTheScheduleToItsEnd) {
     push.restore();
     channel.KXMVSocketOpenWithURLString(server.pushServerUrl());
     ASSERT_TRUE(await("open"));
+}
+
+TEST_F(PushChannelTest, ABreachRightAfterTheHandshakeFollowsTheScheduleToItsEnd) {
+    using Breach = PushFault::Breach;
+    channel.setUserInfo(role());
+    const auto failures = [&] { return count(logLines(), "socket 连接失败"); };
+    for (const auto breach : {Breach::overLimit, Breach::hugeLength, Breach::endlessFragments, Breach::invalidUtf8}) {
+        SCOPED_TRACE(static_cast<int>(breach));
+        push.inject(PushFault::breakProtocol(breach), 100);
+        const auto accepted = push.connectionsAccepted();
+        const auto opens = std::ranges::count(notes.heard, "open");
+        const auto failed = failures();
+        channel.KXMVSocketOpenWithURLString(server.pushServerUrl());
+        std::vector<double> waits;
+        for (size_t opened = 1; opened <= 20; ++opened) {
+            ASSERT_TRUE(os::runloop::runUntil([&] { return failures() >= failed + opened; }));
+            const auto reopens = count(logLines(), "重连");
+            const auto failedAt = clock.elapsed();
+            advance(0s);
+            for (int second = 0; second < 200 && count(logLines(), "重连") == reopens; ++second) advance(1s);
+            if (count(logLines(), "重连") == reopens) break;
+            waits.push_back((clock.elapsed() - failedAt).count());
+        }
+        EXPECT_THAT(waits, ElementsAre(0, 2, 4, 8, 16, 32, 64));
+        EXPECT_EQ(push.connectionsAccepted() - accepted, 8U);
+        // Each open tells the props entry, which sends its three commands again.
+        EXPECT_EQ(std::ranges::count(notes.heard, "open") - opens, 8);
+
+        // A sound open that proves itself starts the schedule afresh.
+        push.restore();
+        channel.KXMVSocketOpenWithURLString(server.pushServerUrl());
+        ASSERT_TRUE(await("open", opens + 9));
+        advance(10s);
+        channel.KXMVSocketClose();
+        settle();
+    }
 }
 
 class ScriptedChannelTest : public AppTest {

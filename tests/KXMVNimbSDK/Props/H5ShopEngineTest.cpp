@@ -1,6 +1,7 @@
 #include "KXJOYSDK/MVLibs/Main/Logic/KXMVProgressView.h"
 #include "os/ui/Screen.h"
 #include "tests/KXMVNimbSDK/Props/H5ShopTest.h"
+#include "tests/support/Hostile.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WebEngine.h"
 
@@ -132,6 +133,48 @@ TEST_F(H5ShopEngine, ASiteThatCannotBeReachedUncoversTheGame) {
     EXPECT_FALSE(covers());
     EXPECT_FALSE(KXMVProgressView::sharedView()->superview());
     EXPECT_GE(server.requests("/super-mall").size(), static_cast<size_t>(KXH5Entity::kMaxReloads) + 1);
+}
+
+TEST_F(H5ShopEngine, AFloodingPageIsAnsweredOnceOrdersOnceAndLeavesTheHeapAsItWas) {
+#if defined(__SANITIZE_THREAD__)
+    // The thread sanitizer weighs every access of the engine's own threads, even where it reports none,
+    // and takes minutes over the engine's handling of a flood.
+    GTEST_SKIP() << "too slow under the thread sanitizer";
+#endif
+    // The engine and the page are under way first, so that the heap's count is theirs too.
+    open(15);
+    pageStateWhen(userShown);
+    ASSERT_TRUE(tapControl("back"));
+    ASSERT_TRUE(os::runloop::runUntil([&] { return !covers(); }));
+    settle();
+    server.clearRequests();
+
+    constexpr size_t kMessages = 5'000;
+    server.patchFixture("h5_shop", {{"flood", {{"messages", kMessages}, {"big", 10}, {"pays", 500}, {"loads", 100}}}});
+    const auto heapBefore = heapBytesInUse();
+    size_t peakGrowth = 0;
+    bool flooded = false;
+    open(15);
+    ASSERT_TRUE(os::runloop::runUntil(
+        [&] {
+            const auto heap = heapBytesInUse();
+            if (heap > heapBefore) peakGrowth = std::max(peakGrowth, heap - heapBefore);
+            web()->evaluateScript("window.flooded === true", [&](const Json& value, const auto&) {
+                flooded = value == true;
+            });
+            return flooded;
+        },
+        std::chrono::seconds(120)));
+    const auto state = pageStateWhen(userShown);
+    settle();
+
+    EXPECT_EQ(std::ranges::count(state["replies"], "getSuperUserInfo", [](const Json& reply) {
+                  return os::textOf(reply, "action");
+              }), 1) << "one user info for the load";
+    EXPECT_EQ(server.requests("/neworder/index").size(), 1u) << "one order";
+    // Ten messages of 1 MiB went by, each read by the bridge and then refused by its size.
+    EXPECT_LT(peakGrowth, size_t{64} << 20);
+    EXPECT_LT(heapBytesInUse(), heapBefore + (size_t{8} << 20)) << "nothing kept after the flood";
 }
 
 class H5ShopPictures : public H5ShopEngine, public WithParamInterface<os::Size> {};

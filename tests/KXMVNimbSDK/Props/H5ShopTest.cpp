@@ -132,17 +132,80 @@ TEST_F(H5Shop, HandsThePageTheEncryptedUserInfoAndTheIndexOfTheOpeningThenItsOwn
     EXPECT_FALSE(user.contains("platformId") && user["platformId"] == "") << "an empty value is left out";
 
     // Later loads ask for a page of their own.
-    page().postMessage("eventComplete", message("webDidLoad", "7"));
-    page().postMessage("eventComplete", message("webDidLoad"));
-    const auto later = replies();
-    ASSERT_EQ(later.size(), 6u);
-    EXPECT_EQ(later[2]["index"], "7");
-    EXPECT_EQ(later[3]["data"], "7");
-    EXPECT_EQ(later[4]["index"], "(null)");
-    EXPECT_EQ(later[5]["data"], "(null)");
+    std::vector<Json> later;
+    for (const Json& data : {Json("7"), Json(nullptr)}) {
+        page().navigate(server.url("/super-mall?ostype=1"));
+        settle();
+        page().postMessage("eventComplete", message("webDidLoad", data));
+        const auto answered = replies();
+        later.insert(later.end(), answered.begin(), answered.end());
+    }
+    ASSERT_EQ(later.size(), 4u);
+    EXPECT_EQ(later[0]["index"], "7");
+    EXPECT_EQ(later[1]["data"], "7");
+    EXPECT_EQ(later[2]["index"], "(null)");
+    EXPECT_EQ(later[3]["data"], "(null)");
 
     // The log names the message, and nothing of what it holds.
     EXPECT_THAT(logLines(), Contains("eventComplete  function=eventComplete   action=webDidLoad").Times(3));
+}
+
+TEST_F(H5Shop, OrdersOneAtATimeTheNextOnlyAfterTheAnswer) {
+    const auto recorder = std::make_shared<OrderRecorder>();
+    props.setDelegate(recorder);
+    open();
+    server.inject("/neworder/index", sandbox::Fault::stall(), 1);
+    for (int tap = 0; tap < 5; ++tap) page().postMessage("eventComplete", payAction());
+    awaitRequest("/neworder/index");
+    EXPECT_EQ(count("/neworder/index"), 1u) << "a double tap is one order";
+
+    server.release();
+    settle();
+    EXPECT_THAT(recorder->orders, SizeIs(1));
+    page().postMessage("eventComplete", payAction("h5-300"));
+    settle();
+    EXPECT_EQ(count("/neworder/index"), 2u) << "the next, once the first was answered";
+
+    // A refusal, or a request that fails, lets the next one go too.
+    server.inject("/neworder/index", sandbox::Fault::refusal("商品已下架"), 1);
+    page().postMessage("eventComplete", payAction());
+    settle();
+    server.inject("/neworder/index", sandbox::Fault::drop(), 1);
+    page().postMessage("eventComplete", payAction());
+    settle();
+    page().postMessage("eventComplete", payAction());
+    settle();
+    EXPECT_EQ(count("/neworder/index"), 5u);
+    EXPECT_THAT(recorder->orders, SizeIs(3));
+}
+
+TEST_F(H5Shop, TakesScriptMessagesUpToTheirSizeAndRate) {
+    open(15);
+    // Over the size, not even a page load is answered.
+    page().postMessage("eventComplete", message("webDidLoad", std::string(KXH5Entity::kMaxMessageBytes, 'x')));
+    EXPECT_THAT(replies(), IsEmpty());
+
+    // A flood on a clock that stands still: the burst gets through, then nothing until time passes.
+    for (int i = 0; i < 2000; ++i) page().postMessage("eventComplete", message("unknown"));
+    page().postMessage("eventComplete", message("back_action"));
+    settle();
+    EXPECT_TRUE(covers()) << "the back was one message too many";
+    advance(1s);
+    page().postMessage("eventComplete", message("back_action"));
+    settle();
+    EXPECT_FALSE(covers());
+    EXPECT_THAT(logLines(), Contains("kxsdk: H5商城页面的消息过多或过大，已忽略").Times(2))
+        << "once for each stretch";
+}
+
+TEST_F(H5Shop, AnswersWebDidLoadOncePerLoad) {
+    open(15);
+    for (int i = 0; i < 5; ++i) page().postMessage("eventComplete", message("webDidLoad", "7"));
+    EXPECT_THAT(actions(replies()), ElementsAre("getSuperUserInfo", "goto_index"));
+    page().navigate(server.url("/super-mall?ostype=1"));
+    settle();
+    for (int i = 0; i < 5; ++i) page().postMessage("eventComplete", message("webDidLoad", "7"));
+    EXPECT_THAT(actions(replies()), ElementsAre("getSuperUserInfo", "goto_index")) << "the new page's";
 }
 
 TEST_F(H5Shop, ABuyBecomesOnePropsOrderAndTheOutcomeReachesThePage) {

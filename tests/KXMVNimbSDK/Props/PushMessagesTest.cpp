@@ -24,7 +24,7 @@ protected:
     PushMessages()
         : received_(os::foundation::NotificationCenter::defaultCenter().addObserver(
               kKXWebSocketdidReceiveMessageNote,
-              [this](const auto& note) { received.push_back(os::parseJson(os::textOf(note.userInfo))); })) {}
+              [this](const auto& note) { received.push_back(note.userInfo); })) {}
 
     void reportRole() {
         PropsRoadTest::reportRole();

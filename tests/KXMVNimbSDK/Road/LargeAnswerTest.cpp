@@ -1,10 +1,3 @@
-#include <malloc.h>
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-// The sanitizers' allocators stand in for malloc's, and count for themselves.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
 #include "KXMVNimbSDK/MVLibs/Main/Logic/SKXMVNetworkManager.h"
 #include "KXMVNimbSDK/MVLibs/Main/Logic/SkinFiles.h"
 #include "KXMVNimbSDK/MVLibs/Main/Manager/KXMVUpdateImageManager.h"
@@ -14,6 +7,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "os/foundation/Files.h"
 #include "os/ui/Driver.h"
 #include "tests/KXMVNimbSDK/Road/RoadTest.h"
+#include "tests/support/Hostile.h"
 
 namespace kx::test {
 namespace {
@@ -34,16 +28,6 @@ Response flood() {
     while (body.size() < kFloodBytes) body += kObject;
     body.back() = ']';
     return Response::bytes(body + "}", "application/json");
-}
-
-/// What the heap holds at this moment, as the allocator counts it.
-size_t heapBytesInUse() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const auto info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#endif
 }
 
 class LargeAnswers : public RoadTest {

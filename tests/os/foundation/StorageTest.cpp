@@ -14,6 +14,7 @@
 #include "os/foundation/UserDefaults.h"
 #include "os/security/Keychain.h"
 #include "tests/support/AppTest.h"
+#include "tests/support/Hostile.h"
 
 namespace os::foundation {
 namespace {
@@ -68,6 +69,51 @@ TEST_F(Storage, ABinaryListWithABrokenKeyIsInvalid) {
     EXPECT_EQ(parsePropertyList(sound), Json({{"game_id", "1"}, {"中xb", 1}}));
 }
 
+/// Values nested `levels` deep, the top one counted as the first.
+Json nested(size_t levels) {
+    auto value = Json::array();
+    for (size_t level = 1; level < levels; ++level) value = Json::array({std::move(value)});
+    return value;
+}
+
+TEST(PropertyList, RefusesListsNestedDeeperThanTheValuesMayGoBeforeParsingThem) {
+    using kx::test::nestedBinaryPlist;
+    using kx::test::nestedXmlPlist;
+    const struct {
+        const char* name;
+        std::string bytes;
+        Json value;  ///< null for a refusal
+    } cases[] = {
+        {"XML at the limit", nestedXmlPlist(129), nested(129)},
+        {"XML one level deeper", nestedXmlPlist(130), nullptr},
+        {"XML of 200,000 levels", nestedXmlPlist(200'000), nullptr},
+        {"binary at the limit", nestedBinaryPlist(129), nested(129)},
+        {"binary one level deeper", nestedBinaryPlist(130), nullptr},
+        {"binary of 200,000 levels", nestedBinaryPlist(200'000), nullptr},
+        // 2^40 arrays once every reference is copied, from 300 bytes.
+        {"binary whose copies double at every level", nestedBinaryPlist(40, 2), nullptr},
+        {"binary whose copies stay few", nestedBinaryPlist(12, 2), [] {
+             auto value = Json::array();
+             for (int level = 1; level < 12; ++level) value = Json::array({value, value});
+             return value;
+         }()},
+        // Comments, CDATA and the document type hold no elements, whatever they look like.
+        {"XML with tags in comments and CDATA",
+         "<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY a \"<array>\">]><plist version=\"1.0\">"
+         "<!-- <array><array> --><array><string><![CDATA[<array><array>]]></string></array></plist>",
+         Json::array({"<array><array>"})},
+        {"XML whose closing tags do not match", "<plist><array><dict></array></dict></plist>", nullptr},
+        {"XML with a tag left open", "<plist><array><string a=\">", nullptr},
+    };
+    for (const auto& [name, bytes, value] : cases) {
+        EXPECT_EQ(parsePropertyList(bytes), value) << name;
+    }
+    // A binary list whose array holds itself.
+    auto loop = nestedBinaryPlist(2);
+    loop[13] = '\x01';
+    EXPECT_TRUE(parsePropertyList(loop).is_null());
+}
+
 TEST_F(Storage, SettingsFollowTheFileAndSayWhatIsWrongOnce) {
     EXPECT_EQ(kx::settings::text("age"), "(null)");
     for (int i = 0; i < 2; ++i) EXPECT_EQ(kx::settings::desKey() + kx::settings::sdkServerUrl(), "");
@@ -82,8 +128,11 @@ TEST_F(Storage, SettingsFollowTheFileAndSayWhatIsWrongOnce) {
 
     files::writeAtomically(bundlePath() / kx::settings::kFileName, "<plist><dict><key>");
     for (int i = 0; i < 2; ++i) EXPECT_EQ(kx::settings::desKey(), "");
-    EXPECT_THAT(logLines(), ElementsAre(missing, "KXMVPLIST.plist is not a valid property list",
-                                        "kxsdk: KXMVPLIST.plist has no \"des_key\""));
+    // The file is named once, and no key of it.
+    EXPECT_THAT(logLines(), ElementsAre(missing, "KXMVPLIST.plist is not a valid property list"));
+    configure({{"age", 16}});
+    EXPECT_EQ(kx::settings::desKey(), "");
+    EXPECT_EQ(logLines().back(), "kxsdk: KXMVPLIST.plist has no \"des_key\"");
 }
 
 // Settings are kept between reads while their folder shows no change; each way of changing them must

@@ -1,5 +1,7 @@
 #include "os/ui/ImageDownloader.h"
 
+#include <sys/stat.h>
+
 #include "os/dispatch/RunLoop.h"
 #include "os/foundation/Bundle.h"
 #include "os/ui/Button.h"
@@ -122,6 +124,35 @@ TEST_F(ImageDownloaderTest, OldAndDamagedFilesAreNotUsed) {
     EXPECT_EQ(load("a"), url("a"));
     EXPECT_EQ(load("a"), url("a"));
     EXPECT_EQ(downloads(), 3u);
+}
+
+TEST_F(ImageDownloaderTest, ACachedFileIsReadAsStoredFilesAre) {
+    ImageDownloader::shared().setMemoryLimit(0);
+    load("a");
+    const fs::path file = *fs::directory_iterator(cache);
+    const auto elsewhere = cache.parent_path() / "elsewhere.png";
+    fs::copy_file(file, elsewhere);
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+    } cases[] = {
+        {"a link to an image", [&] { fs::create_symlink(elsewhere, file); }},
+        {"a pipe, which nothing writes", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a file past the largest download",
+         [&] {
+             ASSERT_TRUE(files::writeAtomically(file, "x"));
+             fs::resize_file(file, (16 << 20) + 1);
+         }},
+    };
+    auto downloaded = downloads();
+    for (const auto& [name, plant] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove(file);
+        plant();
+        EXPECT_EQ(load("a"), url("a"));
+        EXPECT_EQ(downloads(), ++downloaded) << "downloaded again";
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << "and stored in its place";
+    }
 }
 
 }  // namespace

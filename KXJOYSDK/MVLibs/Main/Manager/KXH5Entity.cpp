@@ -1,5 +1,6 @@
 #include "KXJOYSDK/MVLibs/Main/Manager/KXH5Entity.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "KXJOYSDK/MVLibs/Main/Logic/KXMVDataFormat.h"
@@ -166,6 +167,10 @@ os::web::Policy KXH5Entity::decidePolicyForNavigationAction(os::web::WebView&,
     return os::web::Policy::allow;
 }
 
+void KXH5Entity::didStartProvisionalNavigation(os::web::WebView&) {
+    welcomed_ = false;
+}
+
 void KXH5Entity::didFinishNavigation(os::web::WebView& webView) {
     // Only the shop's own load, not a later navigation of its page, may name the origin it ended on.
     if (loading_ && landedOrigin_.empty()) landedOrigin_ = os::net::Url(webView.url()).origin();
@@ -193,7 +198,24 @@ void KXH5Entity::didFailProvisionalNavigation(os::web::WebView&, os::net::Error 
 
 // The page's messages
 
+bool KXH5Entity::takes(const os::web::ScriptMessage& message) {
+    const auto now = os::dispatch::now();
+    const double elapsed = std::chrono::duration<double>(now - allowanceCounted_).count();
+    messageAllowance_ = std::min(kMessageBurst, messageAllowance_ + elapsed * kMessagesPerSecond);
+    allowanceCounted_ = now;
+    const bool fits = !message.body.is_string() || message.body.get_ref<const std::string&>().size() <= kMaxMessageBytes;
+    if (fits && messageAllowance_ >= 1) {
+        messageAllowance_ -= 1;
+        refusingMessages_ = false;
+        return true;
+    }
+    // Once for a stretch of them, so that a flood does not flood the log.
+    if (!std::exchange(refusingMessages_, true)) os::log("kxsdk: H5商城页面的消息过多或过大，已忽略");
+    return false;
+}
+
 void KXH5Entity::didReceiveScriptMessage(const os::web::ScriptMessage& message) {
+    if (!takes(message)) return;
     const auto body = KXMVDataFormat::dictionaryWithJsonString(message.body);
     if (!body.is_object()) return;
     const auto action = textOf(body, "action");
@@ -203,6 +225,7 @@ void KXH5Entity::didReceiveScriptMessage(const os::web::ScriptMessage& message) 
     answersPage_ = true;
 
     if (action == "webDidLoad") {
+        if (std::exchange(welcomed_, true)) return;
         const auto index = isOpenH5_ ? index_ : textOf(body, "data");
         callJS({{"action", "getSuperUserInfo"},
                 {"data", getCryptStr()},
@@ -225,15 +248,21 @@ void KXH5Entity::sendPageIndex(const std::string& index) {
 void KXH5Entity::payAction(const Json& data) {
     const auto params = KXMVDataFormat::dictionaryWithJsonString(data);
     if (!params.is_object() || !userInfo_) return;
+    if (ordering_) return os::log("kxsdk: H5商城的上一个订单尚未完成");
+    ordering_ = true;
+    // Held by both callbacks: the request lets go of them once it is over, refused or not.
+    const auto underWay = std::shared_ptr<void>(nullptr, [](void*) {
+        os::dispatch::mainQueue().async([] { sharedInstance().ordering_ = false; });
+    });
     if (!viewModel_) viewModel_ = std::make_shared<KXMVPropsGiftsViewModel>();
     viewModel_->commonChargeWithMenuID(
         textOf(params, "menuId"), textOf(params, "goodId"), textOf(params, "remark"), *userInfo_,
-        [this, goodId = textOf(params, "goodId"), goodName = textOf(params, "goodName"),
+        [this, underWay, goodId = textOf(params, "goodId"), goodName = textOf(params, "goodName"),
          money = textOf(params, "money")](const Json& order) {
             chargeWithOrderID(drn_safeStringForKeyPath(order, "order_id"),
                               drn_safeStringForKeyPath(order, "remark"), goodId, goodName, money);
         },
-        {});
+        [underWay](const auto&) {});
 }
 
 void KXH5Entity::chargeWithOrderID(const std::string& orderId, const std::string& remark,

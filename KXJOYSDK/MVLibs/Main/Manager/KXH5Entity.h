@@ -32,6 +32,11 @@ public:
     static constexpr int kMaxReloads = 3;
     static constexpr os::dispatch::Seconds kReloadPause{2};
     static constexpr os::dispatch::Seconds kLoadTimeout{20};
+    /// A script message is taken only up to this size, and only this many a second after a burst of
+    /// kMessageBurst: the page's own needs are a few messages a load.
+    static constexpr size_t kMaxMessageBytes = 64 << 10;
+    static constexpr double kMessagesPerSecond = 10;
+    static constexpr double kMessageBurst = 20;
 
     static KXH5Entity& sharedInstance();
 
@@ -75,6 +80,7 @@ public:
 
     // As the web view's navigation delegate.
     os::web::Policy decidePolicyForNavigationAction(os::web::WebView&, const os::web::Request&) override;
+    void didStartProvisionalNavigation(os::web::WebView& webView) override;
     void didFinishNavigation(os::web::WebView& webView) override;
     void didFailProvisionalNavigation(os::web::WebView& webView, os::net::Error error) override;
 
@@ -82,6 +88,8 @@ private:
     KXH5Entity() = default;
 
     void didReceiveScriptMessage(const os::web::ScriptMessage& message);
+    /// Whether the message is within the size and the rate that the shop takes.
+    bool takes(const os::web::ScriptMessage& message);
     void payAction(const os::Json& data);
     void sendPageIndex(const std::string& index);
     /// Whether the address belongs to the H5 site: its configured origin, or the one where this opening's
@@ -109,6 +117,15 @@ private:
     bool loading_ = false;
     /// Where the site's redirects took this opening's load (http to https, a CDN host); empty until it ends.
     std::string landedOrigin_;
+    /// Whether this load's "webDidLoad" has been answered: the user info goes once per load.
+    bool welcomed_ = false;
+    /// From a "pay_action" until its order request has let go of its callbacks, whatever its answer:
+    /// a second tap is no second order.
+    bool ordering_ = false;
+    /// The messages the rate still lets in, and when it was counted.
+    double messageAllowance_ = kMessageBurst;
+    std::chrono::nanoseconds allowanceCounted_{0};
+    bool refusingMessages_ = false;
     std::vector<os::foundation::NotificationCenter::Token> payObservers_;
 };
 

@@ -89,8 +89,7 @@ void KXPropsSDK::roleUpdated(const KXJSuperRoleModel& role) {
             center.addObserver(kKXWebSocketDidOpenNote, [this](const auto&) { KXMVSocketDidOpen(); }));
         socketObservers_.push_back(
             center.addObserver(kKXWebSocketdidReceiveMessageNote, [this](const auto& note) {
-                if (note.userInfo.is_string())
-                    KXMVSocketDidReceiveMsg(note.userInfo.template get<std::string>());
+                if (note.userInfo.is_object()) KXMVSocketDidReceiveMsg(note.userInfo);
             }));
     }
     socket().setUserInfo(roleModel());
@@ -215,8 +214,7 @@ void KXPropsSDK::sendWebSocketDataWithCommandId(const std::string& commandId, co
         *role, commandId, messageId.empty() ? std::nullopt : std::optional<std::string>(messageId)));
 }
 
-void KXPropsSDK::KXMVSocketDidReceiveMsg(const std::string& text) {
-    const auto message = KXMVDataFormat::dictionaryWithJsonString(text);
+void KXPropsSDK::KXMVSocketDidReceiveMsg(const Json& message) {
     if (!message.is_object() || textOf(message, "code") != "200") return;
     const auto command = textOf(message, "commandId");
 
@@ -258,6 +256,9 @@ void KXPropsSDK::KXMVSocketDidReceiveMsg(const std::string& text) {
 
 void KXPropsSDK::alertThenLogout(const std::string& title) {
     os::dispatch::mainQueue().async([this, title] {
+        // Every such alert ends in the same logout: while one is up, later ones fold into it.
+        if (const auto shown = logoutAlert_.lock(); shown && shown->isViewLoaded() && shown->view()->superview())
+            return;
         const auto alert = os::ui::make<os::ui::AlertController>(title, "");
         alert->addAction("确定", os::ui::AlertController::Style::Default, [this] {
             if (const auto listener = delegate()) listener->props_logout();
@@ -267,6 +268,7 @@ void KXPropsSDK::alertThenLogout(const std::string& title) {
         if (!window->rootViewController())
             window->setRootViewController(os::ui::make<os::ui::ViewController>());
         window->rootViewController()->present(alert);
+        logoutAlert_ = alert;
     });
 }
 

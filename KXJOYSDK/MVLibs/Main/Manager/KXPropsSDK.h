@@ -15,6 +15,13 @@
 namespace kx {
 
 struct KXJSuperRoleModel;
+}  // namespace kx
+
+namespace os::ui {
+class AlertController;
+}  // namespace os::ui
+
+namespace kx {
 
 inline constexpr char KXPROPSPAYSUCCESSNotification[] = "KXPROPSPAYSUCCESSNotification";
 inline constexpr char KXPROPSPAYFAILNotification[] = "KXPROPSPAYFAILNotification";
@@ -104,7 +111,7 @@ public:
     /// The push channel has opened: asks for the appointments, the ban and the service-center gift.
     void KXMVSocketDidOpen();
     /// Acts on one message from the push server; anything but a JSON object with "code" 200 is ignored.
-    void KXMVSocketDidReceiveMsg(const std::string& message);
+    void KXMVSocketDidReceiveMsg(const os::Json& message);
     /// One command to the push server for the reported role; nothing without one.
     void sendWebSocketDataWithCommandId(const std::string& commandId, const std::string& messageId = {});
 
@@ -139,6 +146,8 @@ private:
     bool isStartTimer_ = false;
     uint64_t logins_ = 0;
     void alertThenLogout(const std::string& title);
+    /// The forced logout's or the ban's alert while it is up. Main thread.
+    std::weak_ptr<os::ui::AlertController> logoutAlert_;
 
     os::foundation::NotificationCenter::Token hostObserver_;
     std::vector<os::foundation::NotificationCenter::Token> socketObservers_;

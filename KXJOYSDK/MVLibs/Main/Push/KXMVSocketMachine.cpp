@@ -48,6 +48,9 @@ public:
                 return reopen(event.number);
             case Event::Kind::opened:
                 return opened(event.number);
+            case Event::Kind::provenDue:
+                if (isCurrent(event.number)) state_.delay = 0;
+                return;
             case Event::Kind::failed:
                 if (!isCurrent(event.number)) return;
                 log(kFailedLine);
@@ -125,11 +128,11 @@ private:
     }
 
     void opened(uint64_t connection) {
-        state_.delay = 0;
         startHeartbeat();
         if (!isCurrent(connection)) return;
         log(kOpenedLine);
         add({Kind::post, 0, kKXWebSocketDidOpenNote});
+        add({Kind::scheduleProof, connection, {}, kProvenAfter});
     }
 
     void startHeartbeat() {
@@ -149,8 +152,11 @@ private:
 
     /// Only a JSON object is a message; anything else could only trouble its readers.
     void hand(const std::string& text) {
-        if (text.size() > kMaxMessageBytes || !os::parseJson(text).is_object()) return add({Kind::dropText});
-        add({Kind::post, 0, kKXWebSocketdidReceiveMessageNote, 0, text});
+        if (text.size() > kMaxMessageBytes) return add({Kind::dropText});
+        auto message = os::parseJson(text);
+        if (!message.is_object()) return add({Kind::dropText});
+        state_.delay = 0;
+        add({Kind::post, 0, kKXWebSocketdidReceiveMessageNote, 0, std::move(message)});
     }
 
     State state_;

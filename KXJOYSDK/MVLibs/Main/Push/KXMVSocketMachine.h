@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "KXJOYSDK/MVLibs/Main/Push/KXMVWebSocketNotes.h"
+#include "os/foundation/Value.h"
 #include "os/net/WebSocket.h"
 
 namespace kx {
@@ -26,6 +27,10 @@ inline constexpr size_t kMaxMessageBytes = 1 << 20;
 /// Once the wait has grown past this, a lost connection is not opened again.
 inline constexpr double kMaxReopenDelay = 64;
 inline constexpr double kHeartbeatInterval = 6;
+/// An open connection has proved itself after this long, or with its first sound message; only then
+/// does the wait before a reopen start from nothing again. A server that breaks the protocol right
+/// after the handshake is thus reopened ever later, and at last no more.
+inline constexpr double kProvenAfter = 10;
 
 struct State {
     uint64_t connection = 0;  ///< the current connection, 0 when there is none
@@ -52,6 +57,7 @@ struct Event {
         // Time and the connection
         reopenDue,
         opened,
+        provenDue,
         failed,
         closed,
         message,
@@ -78,6 +84,7 @@ struct Event {
     static Event ping(ReadyState state) { return {Kind::ping, 0, {}, state}; }
     static Event reopenDue(uint64_t reopen) { return {Kind::reopenDue, reopen}; }
     static Event opened(uint64_t connection) { return {Kind::opened, connection}; }
+    static Event provenDue(uint64_t connection) { return {Kind::provenDue, connection}; }
     static Event failed(uint64_t connection) { return {Kind::failed, connection}; }
     static Event closed(uint64_t connection, int code, std::string reason, bool wasClean) {
         return {Kind::closed, connection, std::move(reason), ReadyState::closed, nullptr, code, wasClean};
@@ -96,9 +103,10 @@ struct Action {
         sendPing,        ///< on the current connection
         scheduleReopen,  ///< have reopen `number` fall due after `delay` seconds
         cancelReopen,    ///< reopen `number` will not fall due
+        scheduleProof,   ///< have connection `number`'s proof fall due after `delay` seconds
         startHeartbeat,  ///< replacing one that runs
         stopHeartbeat,
-        post,      ///< the notification `text`, with `object` when there is one
+        post,      ///< the notification `text`, with the user info `object` when there is one
         log,       ///< the line `text`
         dropText,  ///< a text that goes neither out nor on
     };
@@ -107,7 +115,8 @@ struct Action {
     uint64_t number = 0;
     std::string text;
     double delay = 0;
-    std::optional<std::string> object;
+    /// A message, parsed once, here.
+    std::optional<os::Json> object;
 
     bool operator==(const Action&) const = default;
 };

@@ -7,7 +7,7 @@ namespace kx {
 inline constexpr char kKXWebSocketDidOpenNote[] = "kKXWebSocketDidOpenNote";
 /// The peer or the network closed the connection; a close of our own is not told.
 inline constexpr char kKXWebSocketDidCloseNote[] = "kKXWebSocketDidCloseNote";
-/// The user info is the text that arrived, always a JSON object.
+/// The user info is the message that arrived, always a JSON object, parsed.
 inline constexpr char kKXWebSocketdidReceiveMessageNote[] = "kKXWebSocketdidReceiveMessageNote";
 /// Never posted; the name is there for the game.
 inline constexpr char kKXNeedPayOrderNote[] = "kKXNeedPayOrderNote";

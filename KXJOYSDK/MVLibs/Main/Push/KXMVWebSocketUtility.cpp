@@ -90,6 +90,11 @@ void KXMVWebSocketUtility::perform(const Action& action) {
         case Action::Kind::cancelReopen:
             reopens_.erase(action.number);
             return;
+        case Action::Kind::scheduleProof:
+            proof_ = os::dispatch::Timer::once(mainQueue(), Seconds(action.delay), [this, number = action.number] {
+                handle(Event::provenDue(number));
+            });
+            return;
         case Action::Kind::startHeartbeat:
             heartbeat_ = os::dispatch::Timer::repeating(
                 mainQueue(), Seconds(KXMVSocketMachine::kHeartbeatInterval),
@@ -99,7 +104,7 @@ void KXMVWebSocketUtility::perform(const Action& action) {
         case Action::Kind::stopHeartbeat:
             return heartbeat_.cancel();
         case Action::Kind::post:
-            if (action.object) return center.post(action.text, os::Json(*action.object));
+            if (action.object) return center.post(action.text, *action.object);
             return center.post(action.text);
         case Action::Kind::log:
             return os::log(action.text);

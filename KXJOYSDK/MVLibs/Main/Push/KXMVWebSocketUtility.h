@@ -34,7 +34,8 @@ public:
     /// Sends the text if the connection is open, and otherwise drops it; unless there is no connection
     /// at all, it then closes and reopens as `reConnect` does.
     void sendData(std::string text);
-    /// Closes, and opens again after 0, 2, 4 … 64 s, one step further each time, until an open succeeds.
+    /// Closes, and opens again after 0, 2, 4 … 64 s, one step further each time, until an open has
+    /// proved itself.
     void reConnect();
     void initHeartBeat();
     void destoryHeartBeat();
@@ -71,6 +72,7 @@ private:
 
     KXMVSocketMachine::State state_;
     os::dispatch::Timer heartbeat_;
+    os::dispatch::Timer proof_;
     std::map<uint64_t, os::dispatch::Timer> reopens_;
 };
 

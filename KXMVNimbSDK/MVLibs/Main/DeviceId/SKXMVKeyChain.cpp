@@ -32,6 +32,11 @@ std::optional<std::string> SKXMVKeyChain::getDataWithServiceDomain(const std::st
         return *known;
     }
     const auto root = os::foundation::parsePropertyList(*archive);
+    // Read at every launch: an archive that cannot be read would otherwise stay for good.
+    if (root.is_null()) {
+        Keychain::setAsideDamaged();
+        return std::nullopt;
+    }
     auto text = root.is_string() ? std::optional(os::textOf(root)) : std::nullopt;
     last.set({std::move(*archive), text});
     return text;
