@@ -74,8 +74,25 @@ INSTANTIATE_TEST_SUITE_P(
         Opening{"firstEntryKeepsItsSubPage", {"9", "8", "22"}, 0, 1, "9", 1},
         Opening{"laterEntryKeepsItsSubPage", {"8", "22", "9"}, 2, 1, "9", 1},
         Opening{"plainEntry", {"8", "22"}, 1, 0, "22", 0},
-        Opening{"indexOutsideTheListShowsTheFirst", {"8", "22"}, 7, 0, "8", 0}),
+        Opening{"plainFirstEntry", {"8", "22"}, 0, 0, "8", 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GiftCenter, AnIndexOutsideTheListShowsTheMenuAndLoadsNothing) {
+    for (const int64_t index : {-1, 2, 99}) {
+        SCOPED_TRACE(index);
+        open(true, entries({"8", "22"}), index);
+        ASSERT_NE(center(), nullptr);
+        EXPECT_THAT(takeLoads(), IsEmpty());
+        EXPECT_EQ(shownMenu(), "");
+        EXPECT_EQ(center()->currentItem(), std::nullopt);
+        // The first entry is the one a reload falls back to.
+        center()->refreshData();
+        settle();
+        EXPECT_EQ(shownMenu(), "8");
+        center()->closeClick();
+        advance(2s);
+    }
+}
 
 TEST_F(GiftCenter, AnEmptyListOpensNothingAndFreesItsOpener) {
     open(true, {});

@@ -94,7 +94,8 @@ void KXGiftsWindow::showWithIndex(int64_t index, int64_t subIndex) {
         if (propsCloseBlock_) propsCloseBlock_(0);
         return;
     }
-    if (index < 0 || static_cast<std::size_t>(index) >= menuGiftsInfo_.size()) index = 0;
+    // The props service core asks only for entries of the list; another index shows the menu alone.
+    const bool inList = index >= 0 && static_cast<std::size_t>(index) < menuGiftsInfo_.size();
 
     const auto host = Application::shared().delegateWindow();
     coverView_ = makeCover(host->bounds());
@@ -109,9 +110,8 @@ void KXGiftsWindow::showWithIndex(int64_t index, int64_t subIndex) {
     index_ = index;
     lastindex_ = subIndex;
     openingReport_ = true;
-    const auto entry = menuGiftsInfo_[static_cast<std::size_t>(index)];
     bindMenuAtOpening(menuGiftsInfo_, index);
-    loadDataSourcesWithItem(entry, subIndex);
+    if (inList) loadDataSourcesWithItem(menuGiftsInfo_[static_cast<std::size_t>(index)], subIndex);
 
     auto& center = os::foundation::NotificationCenter::defaultCenter();
     const auto later = [window = weak(this)](void (KXGiftsWindow::*action)()) {

@@ -41,8 +41,8 @@ public:
 
     void show() { showWithIndex(0); }
     void showWithIndex(int64_t index) { showWithIndex(index, 0); }
-    /// Shows entry `index` at sub-page `subIndex`. An index outside the list shows the first entry;
-    /// an empty list opens nothing and runs the close block.
+    /// Shows entry `index` at sub-page `subIndex`. An index outside the list shows the menu and loads
+    /// nothing; an empty list opens nothing and runs the close block.
     void showWithIndex(int64_t index, int64_t subIndex);
     /// The close button's action, and `dissmiss`'s.
     void closeClick();
