@@ -14,6 +14,7 @@ namespace kx {
 enum class KXSubviewEventType : int {
     order = 0,             ///< {"good_id", "remarks", "money", "title"}
     reload = 1,            ///< the menu number, as text or {"menu_id": …}
+    exchange = 4,          ///< {"good_id"}: a coin-shop row, to its page
     buy = 7,               ///< the page-model row that is bought
     privilegeOrder = 8,    ///< {menu number: the chosen level's row}
     recharge = 9,          ///< "charge"; closes the center without cancelling its countdowns

@@ -14,6 +14,7 @@
 // 8
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXOnlineWelfareCell.h"
 // 9
+#include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXDayWelfareCell.h"
 // 10
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXHolidayWelfareCell.h"
 // 18
@@ -39,6 +40,7 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXRightViewCell>()
                                             // 8
                                             {8, KXPropsPageHost::page<KXOnlineWelfareCell>()},
                                             // 9
+                                            {9, KXPropsPageHost::page<KXDayWelfareCell>()},
                                             // 10
                                             {10, KXPropsPageHost::page<KXHolidayWelfareCell>()},
                                             // 18

@@ -14,6 +14,7 @@
 // 8
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorOnlineWelfareCell.h"
 // 9
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorDayWelfareCell.h"
 // 10
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorHolidayWelfareCell.h"
 // 18
@@ -39,6 +40,7 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXPorContentGiftCe
                                             // 8
                                             {8, KXPropsPageHost::page<KXPorOnlineWelfareCell>()},
                                             // 9
+                                            {9, KXPropsPageHost::page<KXPorDayWelfareCell>()},
                                             // 10
                                             {10, KXPropsPageHost::page<KXPorHolidayWelfareCell>()},
                                             // 18

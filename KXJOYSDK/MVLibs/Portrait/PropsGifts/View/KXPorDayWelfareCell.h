@@ -1,0 +1,35 @@
+#pragma once
+
+#include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXDayWelfarePage.h"
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorContentGiftCell.h"
+
+namespace kx {
+
+/// The portrait daily-welfare page of menu 9 (interface in KXDayWelfarePage.h). When the boot index
+/// lists both of menu 9's sub-pages ("211" and "21"), a switch at the top leads to the questionnaire.
+class KXPorDayWelfareCell : public KXDayWelfarePage<KXPorContentGiftCell> {
+public:
+    using KXDayWelfarePage::KXDayWelfarePage;
+
+    /// The switch's "问卷调查" half: asks the container for sub-page 1.
+    void switchBtnClick();
+
+    const std::shared_ptr<os::ui::ImageView>& switchBg() const { return switchBg_; }
+    const std::shared_ptr<os::ui::Button>& switchBtn0() const { return switchBtn0_; }
+    const std::shared_ptr<os::ui::Button>& switchBtn1() const { return switchBtn1_; }
+
+protected:
+    void didCreate() override;
+    const kit::Layout<KXDayWelfarePart>& dayLayout() const override;
+    std::string panelImage() const override;
+    std::string ruleTitle() const override { return "规 则"; }
+    void showTabLook(bool shopSelected) override;
+    void showTexts(const KXMVPropsModel& model) override;
+    void didBind() override;
+
+private:
+    std::shared_ptr<os::ui::ImageView> switchBg_;
+    std::shared_ptr<os::ui::Button> switchBtn0_, switchBtn1_;
+};
+
+}  // namespace kx
