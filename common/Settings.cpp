@@ -64,6 +64,10 @@ std::string h5ShopUrl() {
     return baseAddress("h5_shop_url");
 }
 
+std::string serviceSiteUrl() {
+    return baseAddress("service_site_url");
+}
+
 std::string pushServerUrl() {
     if (auto address = text("push_server_url"); !os::isBlank(address)) return address;
     const auto host = required("push_server_host");

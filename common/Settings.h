@@ -19,6 +19,7 @@ std::string gameServerUrl();   ///< "game_server_url"
 std::string privacySiteUrl();  ///< "privacy_site_url"
 std::string wechatH5Url();     ///< "wechat_h5_url"
 std::string h5ShopUrl();       ///< "h5_shop_url": the H5 shop's site
+std::string serviceSiteUrl();  ///< "service_site_url": the customer-service site
 /// The server of the comeback privileges and the user id that it is asked for.
 std::string comebackServerUrl();  ///< "comeback_server_url"
 std::string comebackUserId();     ///< "comeback_user_id"

@@ -12,7 +12,7 @@ const std::vector<Route>& allRoutes() {
     static const auto& routes = *[] {
         auto* all = new std::vector<Route>;
         for (const auto table : {sdkServerRoutes, gameServerRoutes, paymentRoutes, siteRoutes, bootRoutes,
-                                 propsRoutes, h5ShopRoutes})
+                                 propsRoutes, h5ShopRoutes, serviceRoutes})
             std::ranges::move(table(), std::back_inserter(*all));
         return all;
     }();

@@ -40,6 +40,7 @@ std::vector<Route> siteRoutes();
 std::vector<Route> bootRoutes();
 std::vector<Route> propsRoutes();
 std::vector<Route> h5ShopRoutes();
+std::vector<Route> serviceRoutes();
 
 /// Finds the request's route, checks the request and runs the handler.
 Response serve(const Request& request, os::Json& state);

@@ -277,13 +277,16 @@ void KXH5Entity::chargeWithOrderID(const std::string& orderId, const std::string
 // Replies
 
 std::string KXH5Entity::getCryptStr() const {
+    return cryptUserInfo(userInfo_ ? *userInfo_ : KXJSuperRoleModel(), true);
+}
+
+Json KXH5Entity::userInfoOf(const KXJSuperRoleModel& role, bool withUserId) {
     Json info = Json::object();
     const auto put = [&](const char* key, const std::string& value) {
         if (!os::isBlank(value)) info[key] = value;
     };
-    const auto role = userInfo_ ? *userInfo_ : KXJSuperRoleModel();
     put("gameId", KXMVDataFormat::KXMVGetGameID());
-    put("userId", role.super_user_id);
+    if (withUserId) put("userId", role.super_user_id);
     put("platformId", role.platform_id);
     put("serviceId", role.service_id);
     put("serviceName", role.service_name);
@@ -296,7 +299,11 @@ std::string KXH5Entity::getCryptStr() const {
     put("deviceName", KXMVDataFormat::getCurrentDeviceModel());
     put("osType", "2");
     put("systemVersion", KXMVDataFormat::getDeviceSystemVersion());
-    return KXMVNetworkManager::doEncryptStr(os::jsonText(info, os::JsonLayout::indented));
+    return info;
+}
+
+std::string KXH5Entity::cryptUserInfo(const KXJSuperRoleModel& role, bool withUserId) {
+    return KXMVNetworkManager::doEncryptStr(os::jsonText(userInfoOf(role, withUserId), os::JsonLayout::indented));
 }
 
 void KXH5Entity::callJS(const Json& reply) {

@@ -54,6 +54,11 @@ public:
     void loadUrl();
     /// The user-info message's data: its JSON, encrypted with the props key and vector.
     std::string getCryptStr() const;
+    /// The user info of a role as the props sites read it; "userId" only for the shop. Blank values
+    /// are left out.
+    static os::Json userInfoOf(const KXJSuperRoleModel& role, bool withUserId);
+    /// Its JSON, encrypted with the props key and vector.
+    static std::string cryptUserInfo(const KXJSuperRoleModel& role, bool withUserId);
     /// Hands the reply to the page, if the page is the site's own. Any thread.
     void callJS(const os::Json& reply);
     static std::string base64encode(std::string_view text);

@@ -21,6 +21,7 @@
 // 19
 // 20
 // 22
+#include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXKefuCenterCell.h"
 // 23
 
 namespace kx {
@@ -47,6 +48,7 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXRightViewCell>()
                                             // 19
                                             // 20
                                             // 22
+                                            {22, KXPropsPageHost::page<KXKefuCenterCell>()},
                                             // 23
                                         }};
 

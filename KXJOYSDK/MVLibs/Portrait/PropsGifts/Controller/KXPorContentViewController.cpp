@@ -21,6 +21,7 @@
 // 19
 // 20
 // 22
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorKefuCenterCell.h"
 // 23
 
 namespace kx {
@@ -47,6 +48,7 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXPorContentGiftCe
                                             // 19
                                             // 20
                                             // 22
+                                            {22, KXPropsPageHost::page<KXPorKefuCenterCell>()},
                                             // 23
                                         }};
 
