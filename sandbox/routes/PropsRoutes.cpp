@@ -446,7 +446,8 @@ Response signIn(const Request&, Json& state) {
     return Response::success({{"coins", balance}});
 }
 
-Response deluxeGift(const Request&, Json& state) {
+Response deluxeGift(const Request& request, Json& state) {
+    if (request.field("menu_id") != "96" || request.field("good_id") != "1") return Response::refusal("参数错误");
     auto* step = findRow(shop(state)["gift"], "gift_id", "4");
     if (!step || os::integerOf(os::field(*step, "gift_status")) != 1) return Response::refusal("暂不可领取");
     (*step)["gift_status"] = 2;
@@ -458,6 +459,7 @@ Response shopGifts(const Request&, Json& state) {
 }
 
 Response exchange(const Request& request, Json& state) {
+    if (request.field("menu_id") != "97") return Response::refusal("参数错误");
     auto* gift = findRow(shop(state)["gifts"], "id", request.field("good_id"));
     if (!gift) return Response::refusal("商品不存在");
     if (os::integerOf(os::field(*gift, "status")) == 1) return Response::refusal("已兑换");

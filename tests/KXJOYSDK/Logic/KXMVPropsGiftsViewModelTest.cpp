@@ -316,7 +316,7 @@ const Operation kOperations[] = {
      SEND(c.getShopListWithUserInfo(kRole, t.block<std::vector<KXMVGameRecommendListModel>>("success"), KO)),
      successCall({{{"sectionTitle", "新游预告"},
                    {"secondTitle", "新游首发"},
-                   {"voucherList", {{{"id", "2001"}}, {{"id", "2002"}, {"lanIsYugaoShoufa", true}}}}},
+                   {"voucherList", {{{"id", "2001"}}, {{"id", "2005"}}, {{"id", "2002"}, {"lanIsYugaoShoufa", true}}}}},
                   {{"sectionTitle", "精品推荐"}, {"sectionType", 2}}})},
     {"Booking",
      "/api/v1/download/bookingGameLog/insert",
