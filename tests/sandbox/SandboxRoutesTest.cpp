@@ -227,6 +227,23 @@ TEST_F(SandboxRoutesTest, TheH5ShopsPageListsItsGoodsAndItsServerReadsTheUserInf
     EXPECT_EQ(readUser(otherGame).at("msg"), "游戏不存在");
 }
 
+TEST_F(SandboxRoutesTest, TheServiceSitesPagesTalkThroughTheBridgeAndItsServerReadsTheUserInfo) {
+    for (const char* path : {"/service/index", "/service/notice"}) {
+        const auto page = fetch(server.url(path)).body;
+        EXPECT_THAT(page, HasSubstr("messageHandlers.eventComplete"));
+        EXPECT_THAT(page, HasSubstr("CallbackFromIOS"));
+    }
+    EXPECT_THAT(fetch(server.url("/service/notice")).body, HasSubstr("消息通知"));
+    const auto readUser = [&](const Json& info) {
+        const auto cipher = os::security::tripleDesEncrypt(os::jsonText(info), setting("des_key"), setting("des_iv"));
+        return os::parseJson(
+            post(server.url("/service/user"), "application/json", os::security::base64Encode(*cipher)).body);
+    };
+    const Json user = {{"gameId", "1001"}, {"roleId", "r-1"}, {"roleIdPublish", "500001"}, {"osType", "2"}};
+    EXPECT_EQ(readUser(user).at("data"), user);
+    EXPECT_EQ(readUser({{"gameId", "1001"}, {"roleId", "r-1"}}).at("msg"), "缺少参数 roleIdPublish");
+}
+
 TEST_F(SandboxRoutesTest, AnOrderIsUnpaidUntilItIsSetPaid) {
     const auto placed = submit("/order/index", order()).at("data");
     EXPECT_EQ(placed.at("extend_status"), "0");
