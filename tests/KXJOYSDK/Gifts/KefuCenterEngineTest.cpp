@@ -2,6 +2,7 @@
 #include "os/dispatch/RunLoop.h"
 #include "os/foundation/UserDefaults.h"
 #include "tests/KXJOYSDK/Gifts/KefuCenterTest.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WebEngine.h"
 
 namespace kx::test {
@@ -11,7 +12,7 @@ using namespace testing;
 using os::Json;
 
 /// The sandbox's service pages in the web engine.
-class KefuCenterEngine : public KefuCenterTest, public WithParamInterface<bool> {
+class KefuEngineTest : public KefuCenterTest {
 protected:
     void SetUp() override { useWebEngine(); }
 
@@ -32,6 +33,8 @@ protected:
         return state;
     }
 };
+
+class KefuCenterEngine : public KefuEngineTest, public WithParamInterface<bool> {};
 
 TEST_P(KefuCenterEngine, TheNoticePageGreetsThePlayerAndSendsThemOn) {
     if (IsSkipped()) return;
@@ -83,6 +86,21 @@ TEST_P(KefuCenterEngine, ThePageOfAnotherOriginIsToldNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, KefuCenterEngine, Bool(),
                          [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
+
+class KefuCenterPictures : public KefuEngineTest, public WithParamInterface<int> {};
+
+TEST_P(KefuCenterPictures, LookLikeTheirReferences) {
+    if (IsSkipped()) return;
+    const auto size = kPictureScreens[static_cast<std::size_t>(GetParam())];
+    openOn(size, "22");
+    pageStateWhenGreeted();
+    // The bar has faded by the time a player looks.
+    advance(1s);
+    expectPicture("kefu-center");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, KefuCenterPictures, Values(0, 1, 2, 3),
+                         [](const auto& info) { return sizeName(kPictureScreens[info.param]); });
 
 }  // namespace
 }  // namespace kx::test
