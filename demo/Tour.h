@@ -45,6 +45,9 @@ private:
     void buyATimeLimitedGift();
     /// On menu 8 and 10: claims a row or a tier and shows it claimed; other pages are left alone.
     void claimOnTheWelfareGrid(const std::string& menu, const std::string& layout);
+    void visitTheDailyWelfare();
+    void walkTheDailyWelfare(const std::string& layout, bool act);
+    void greetOnTheServiceSite();
     /// Taps the menu entry with that caption, swiping a strip towards it first.
     void tapEntry(kx::KXPropsMenu& menu, const std::string& caption);
 

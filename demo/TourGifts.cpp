@@ -58,6 +58,7 @@ void Tour::visitTheGiftCenter() {
         picture("gift-center-service");
         closeTheGiftCenter();
     }
+    visitTheDailyWelfare();
 
     buyATimeLimitedGift();
 
