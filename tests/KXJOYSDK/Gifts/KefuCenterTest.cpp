@@ -2,6 +2,7 @@
 
 #include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/PopView/KXMVMessageNoticeView.h"
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXKefuCenterCell.h"
+#include "KXJOYSDK/MVLibs/Main/Manager/KXH5Entity.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorKefuCenterCell.h"
 #include "os/foundation/UserDefaults.h"
 #include "os/security/Crypto.h"
@@ -154,6 +155,20 @@ TEST_P(KefuCenter, MessagesFromAnotherOriginOrUnknownChangeNothing) {
     settle();
     EXPECT_TRUE(isOpen());
     EXPECT_THAT(openedMenus, IsEmpty());
+}
+
+TEST_P(KefuCenter, TakesMessagesWithinTheH5ShopsBoundsOfSizeAndRate) {
+    open(GetParam(), "22");
+    const std::string padded = R"({"action": "webDidLoad", "pad": ")" +
+                               std::string(KXH5Entity::kMaxMessageBytes, 'x') + R"("})";
+    ASSERT_TRUE(site().postMessage("eventComplete", padded));
+    EXPECT_THAT(replies(), IsEmpty()) << "an oversized message";
+
+    for (int i = 0; i < 30; ++i) site().postMessage("eventComplete", R"({"action": "webDidLoad"})");
+    EXPECT_EQ(replies().size(), static_cast<size_t>(KXH5Entity::kMessageBurst));
+    advance(1s);
+    site().postMessage("eventComplete", R"({"action": "webDidLoad"})");
+    EXPECT_EQ(replies().size(), static_cast<size_t>(KXH5Entity::kMessageBurst) + 1) << "the rate lets more in";
 }
 
 TEST_P(KefuCenter, TheProgressBarFollowsAndFadesOnceLoaded) {

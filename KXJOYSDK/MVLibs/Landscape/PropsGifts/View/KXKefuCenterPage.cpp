@@ -1,5 +1,9 @@
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXKefuCenterPage.h"
 
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
 #include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/PopView/KXMVMessageNoticeView.h"
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXRightViewCell.h"
 #include "KXJOYSDK/MVLibs/Main/Logic/KXMVDataFormat.h"
@@ -8,6 +12,7 @@
 #include "KXJOYSDK/MVLibs/Main/Manager/KXPropsSDK.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorContentGiftCell.h"
 #include "common/Settings.h"
+#include "os/dispatch/Clock.h"
 #include "os/dispatch/Queue.h"
 #include "os/foundation/Log.h"
 #include "os/foundation/Text.h"
@@ -113,9 +118,27 @@ void KXKefuCenterPage<Base>::didFailProvisionalNavigation(os::web::WebView&, os:
 }
 
 template <class Base>
+bool KXKefuCenterPage<Base>::takes(const os::web::ScriptMessage& message) {
+    const auto now = os::dispatch::now();
+    const double elapsed = std::chrono::duration<double>(now - allowanceCounted_).count();
+    messageAllowance_ = std::min(KXH5Entity::kMessageBurst, messageAllowance_ + elapsed * KXH5Entity::kMessagesPerSecond);
+    allowanceCounted_ = now;
+    const bool fits =
+        !message.body.is_string() || message.body.get_ref<const std::string&>().size() <= KXH5Entity::kMaxMessageBytes;
+    if (fits && messageAllowance_ >= 1) {
+        messageAllowance_ -= 1;
+        refusingMessages_ = false;
+        return true;
+    }
+    // Once for a stretch of them, so that a flood does not flood the log.
+    if (!std::exchange(refusingMessages_, true)) os::log("kxsdk: 客服中心页面的消息过多或过大，已忽略");
+    return false;
+}
+
+template <class Base>
 void KXKefuCenterPage<Base>::didReceiveScriptMessage(const os::web::ScriptMessage& message) {
     KXMVProgressView::dissmiss(wkWebView_);
-    if (message.name != kHandlerName) return;
+    if (message.name != kHandlerName || !takes(message)) return;
     // The page's own page and frame only: another site learns nothing and sends the player nowhere.
     if (!isServicePage(message.source) || !isServicePage(os::net::Url(shownAddress_)))
         return os::log("kxsdk: 客服中心不应答其他站点的页面");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "KXJOYSDK/MVLibs/Main/Kit/KXPropsPageCell.h"
+#include "KXJOYSDK/MVLibs/Main/Manager/KXH5Entity.h"
 #include "KXJOYSDK/MVLibs/Main/Models/KXMVKefuModel.h"
 #include "os/dispatch/Clock.h"
 #include "os/ui/ProgressBar.h"
@@ -18,7 +19,8 @@ namespace kx {
 /// "jumpQuestionnaire" and "jumpActivities" close the center and open another menu. Only messages
 /// from the site's own page count: both the sending frame and the page on show must have the site's
 /// exact origin. A load that fails before it arrives is tried again after a pause, one retry at a
-/// time, while the page shows menu 22 in a window. The daily-gift corner claims as every page's does.
+/// time, while the page shows menu 22 in a window. Messages are taken within the H5 shop's bounds of
+/// size and rate. The daily-gift corner claims as every page's does.
 template <class Base>
 class KXKefuCenterPage : public Base, public os::web::NavigationDelegate {
 public:
@@ -50,6 +52,8 @@ protected:
 private:
     void loadService();
     void didReceiveScriptMessage(const os::web::ScriptMessage& message);
+    /// Whether the message is within the size and the rate of the H5 shop's bridge.
+    bool takes(const os::web::ScriptMessage& message);
     void progressChanged(double progress);
     /// Whether the address has the site's exact origin.
     static bool isServicePage(const os::net::Url& address);
@@ -64,6 +68,10 @@ private:
     /// Counts the loads, so that a retry meant for one does not follow another.
     uint64_t load_ = 0;
     bool retryPending_ = false;
+    /// The messages the rate still lets in, and when it was counted.
+    double messageAllowance_ = KXH5Entity::kMessageBurst;
+    std::chrono::nanoseconds allowanceCounted_{0};
+    bool refusingMessages_ = false;
 };
 
 }  // namespace kx
