@@ -5,10 +5,14 @@ endif()
 
 # What a game that links KX::SDK may include: the folders of the SDK's layers, but not sandbox/,
 # tests/, demo/, bench/ or fuzz/. The layers' own targets see no more than that either.
+# The folders are those that scripts/check-layers.py holds in their order; an installed SDK has the
+# same layout below include/KXMVNimbSDK/.
 set(KX_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include)
+set(KX_INSTALL_INCLUDE_DIR include/KXMVNimbSDK)
 set(KX_SDK_TARGETS kx_os kx_common TaVexSdk KXMVNimbChannel KXMVNimbLogic KXJOYSDK KXMVNimbSDK)
+set(KX_SDK_FOLDERS os common TaVexSdk libKXMVNimbChannel KXMVNimbSDK KXJOYSDK)
 file(MAKE_DIRECTORY ${KX_INCLUDE_DIR})
-foreach(layer os common TaVexSdk libKXMVNimbChannel KXMVNimbSDK KXJOYSDK)
+foreach(layer IN LISTS KX_SDK_FOLDERS)
     if(NOT EXISTS ${KX_INCLUDE_DIR}/${layer})
         file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${layer} ${KX_INCLUDE_DIR}/${layer} SYMBOLIC)
     endif()
@@ -24,7 +28,8 @@ function(kx_configure_target target)
     endforeach()
     target_compile_features(${target} PUBLIC cxx_std_20)
     if(target IN_LIST KX_SDK_TARGETS)
-        target_include_directories(${target} PUBLIC ${KX_INCLUDE_DIR})
+        target_include_directories(${target} PUBLIC
+            $<BUILD_INTERFACE:${KX_INCLUDE_DIR}> $<INSTALL_INTERFACE:${KX_INSTALL_INCLUDE_DIR}>)
     else()
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     endif()
