@@ -66,25 +66,46 @@ if [[ $picked != "  " ]]; then
     targets=("${chosen[@]}")
 fi
 
+# Each source is compiled once, however many fuzzers link it, and no more compilers run at a time
+# than the builds run.
+jobs=$(nproc)
+object() {
+    local prefix=
+    [[ $1 == Answer ]] && prefix=Answer-
+    echo "$out/objects/$prefix${2//\//-}.o"
+}
 mkdir -p "$out/objects"
-pids=()
+declare -A compiling=()
+running=0
+failed=0
 for target in "${targets[@]}"; do
     IFS='|' read -r name _ sources <<<"$target"
     extra=()
     [[ $name == Answer ]] && extra=("${answerFlags[@]}")
     for source in "fuzz/${name}Fuzzer.cpp" $sources; do
-        object="$out/objects/$name-$(basename "$source" .cpp).o"
+        object=$(object "$name" "$source")
+        [[ -v compiling[$object] ]] && continue
+        compiling[$object]=1
         ccache clang++ "${flags[@]}" "${extra[@]}" -c "$source" -o "$object" &
-        pids+=($!)
+        if ((++running == jobs)); then
+            wait -n || failed=1
+            running=$((running - 1))
+        fi
     done
 done
-for pid in "${pids[@]}"; do wait "$pid"; done
+while ((running > 0)); do
+    wait -n || failed=1
+    running=$((running - 1))
+done
+((!failed)) || exit 1
 
 # Links one fuzzer and runs it; its report is a line, or the log of what it found.
 fuzz() {
     IFS='|' read -r name libraries sources <<<"$1"
+    objects=()
+    for source in "fuzz/${name}Fuzzer.cpp" $sources; do objects+=("$(object "$name" "$source")"); done
     # shellcheck disable=SC2086 # the lists are words on purpose
-    clang++ "${flags[@]}" "$out/objects/$name"-*.o $libraries -o "$out/${name}Fuzzer"
+    clang++ "${flags[@]}" "${objects[@]}" $libraries -o "$out/${name}Fuzzer"
     seeds=fuzz/corpus/$name
     [[ $name == Answer ]] && seeds=tests/KXJOYSDK/models/answers
     rm -rf "$out/corpus-$name"
@@ -102,7 +123,6 @@ fuzz() {
 
 # Half the cores run fuzzers side by side, so that more fuzzers do not make the round longer.
 parallel=$(($(nproc) / 2 > 1 ? $(nproc) / 2 : 1))
-failed=0
 running=0
 for target in "${targets[@]}"; do
     fuzz "$target" &
