@@ -10,11 +10,13 @@ library=(
     libcairo2-dev libpng-dev libpango1.0-dev libfontconfig-dev libstb-dev libjpeg62-turbo-dev fonts-wqy-microhei
     libwebkit2gtk-4.1-dev
 )
+# The sample window, kx-window, draws and reads its input through SDL2.
+sample=(libsdl2-dev)
 # For the suites, the benchmarks, the sanitizer builds and the fuzzer (llvm symbolises its findings).
 test_tools=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev llvm xvfb xauth)
 
 missing=()
-for package in "${build_tools[@]}" "${library[@]}" "${test_tools[@]}"; do
+for package in "${build_tools[@]}" "${library[@]}" "${sample[@]}" "${test_tools[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
     [[ $status == installed ]] || missing+=("$package")
 done
