@@ -1,6 +1,12 @@
 if(KX_SANITIZE)
     add_compile_options(-fsanitize=${KX_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${KX_SANITIZE})
+    # UndefinedBehaviorSanitizer keeps a record with pointers for each of its checks, five million in a
+    # suite at -O0. A position-independent program relocates them all as it starts, which took a third
+    # of the time of each test's process.
+    if(KX_SANITIZE MATCHES "undefined")
+        add_link_options(-no-pie)
+    endif()
 endif()
 
 # What a game that links KX::SDK may include: the folders of the SDK's layers, but not sandbox/,

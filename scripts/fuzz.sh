@@ -121,8 +121,8 @@ fuzz() {
     fi
 }
 
-# Half the cores run fuzzers side by side, so that more fuzzers do not make the round longer.
-parallel=$(($(nproc) / 2 > 1 ? $(nproc) / 2 : 1))
+# Each fuzzer runs on one core, as many side by side as the builds run compilers.
+parallel=$jobs
 running=0
 for target in "${targets[@]}"; do
     fuzz "$target" &

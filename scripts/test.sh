@@ -9,15 +9,22 @@ scripts/setup.sh
 presets=("$@")
 ((${#presets[@]})) || presets=(release asan tsan fuzz)
 
+# Each phase's time, for the README's table.
+phase() {
+    local start=$SECONDS
+    "$@"
+    echo "--- $label took $((SECONDS - start)) s"
+}
+
 for preset in "${presets[@]}"; do
     echo "=== $preset"
     if [[ $preset == fuzz ]]; then
-        KX_FUZZ_SEED=${KX_FUZZ_SEED:-1} scripts/fuzz.sh
+        label=fuzz phase env KX_FUZZ_SEED="${KX_FUZZ_SEED:-1}" scripts/fuzz.sh
         continue
     fi
     cmake --preset "$preset" --log-level=WARNING >/dev/null
-    cmake --build "build/$preset" -j "$(nproc)"
+    label="$preset build" phase cmake --build "build/$preset" -j "$(nproc)"
     # The web engine draws on a display of its own; its tests fail rather than skip without one.
-    KX_REQUIRE_WEB_ENGINE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    label="$preset suite" phase env KX_REQUIRE_WEB_ENGINE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
         ctest --test-dir "build/$preset" -j "$(nproc)" --output-on-failure --no-tests=error
 done
