@@ -3,6 +3,8 @@
 
     scripts/check-layers.py [ROOT]     checks the sources below ROOT (the repository by default)
     scripts/check-layers.py --self-test
+    scripts/check-layers.py --folders F...   checks that F... are the layers' top folders, as the
+                                             build's include folder and the install take them
 
 Only quoted includes are looked at; angle brackets are the system's.
 """
@@ -37,10 +39,14 @@ def layer_of(path):
     return None
 
 
+def top_folders():
+    return sorted({folder.split("/")[0] for _, folders, _ in LAYERS for folder in folders})
+
+
 def violations(root):
     root = pathlib.Path(root)
     found = []
-    tops = sorted({folder.split("/")[0] for _, folders, _ in LAYERS for folder in folders})
+    tops = top_folders()
     for file in sorted(f for top in tops for f in (root / top).rglob("*")):
         if file.suffix not in (".h", ".cpp") or not file.is_file():
             continue
@@ -94,6 +100,12 @@ def self_test():
 def main():
     if sys.argv[1:] == ["--self-test"]:
         return self_test()
+    if sys.argv[1:2] == ["--folders"]:
+        given = sorted(set(sys.argv[2:]))
+        if given == top_folders():
+            return 0
+        print(f"the layers' folders are {' '.join(top_folders())}, not {' '.join(given)}")
+        return 1
     root = sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent
     found = violations(root)
     for line in found:
