@@ -9,11 +9,20 @@ scripts/setup.sh
 presets=("$@")
 ((${#presets[@]})) || presets=(release asan tsan fuzz)
 
-# Each phase's time, for the README's table.
+# Each phase's time and the processor time that it took, for the README's table.
+# `times` reports on this shell's children only when it runs in this shell, not in a subshell.
+timesFile=$(mktemp)
+trap 'rm -f "$timesFile"' EXIT
+processorSeconds() {
+    awk 'END { split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%d", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$timesFile"
+}
 phase() {
-    local start=$SECONDS
+    local start=$SECONDS used
+    times >"$timesFile"
+    used=$(processorSeconds)
     "$@"
-    echo "--- $label took $((SECONDS - start)) s"
+    times >"$timesFile"
+    echo "--- $label took $((SECONDS - start)) s, $(($(processorSeconds) - used)) s of processor time"
 }
 
 for preset in "${presets[@]}"; do
