@@ -167,7 +167,9 @@ TEST_F(PushServerTest, FloodsBackToBackOrAtARateAndAnswersMeanwhile) {
         ASSERT_EQ(events.size(), count + 2);
         EXPECT_EQ(std::ranges::count(events, text), long(count));
         EXPECT_EQ(push.flooded(), flooded += count);
-        EXPECT_EQ(push.commands("10001").size(), 1U) << "answered in the middle of the flood";
+        // The server notes the command on its own thread, a moment after its answer may have arrived.
+        EXPECT_TRUE(os::runloop::runUntil([&] { return push.commands("10001").size() == 1; }))
+            << "answered in the middle of the flood";
         push.clearCommands();
     }
 }
