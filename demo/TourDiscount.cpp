@@ -4,9 +4,7 @@
 #include <stdexcept>
 
 #include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/Controller/KXMVPropsDiscountView.h"
-#include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/View/KXLargeBillRow.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/Controller/KXPorPropsDiscountView.h"
-#include "TaVexSdk/TaVexSimulator.h"
 #include "demo/Tour.h"
 #include "os/ui/Driver.h"
 #include "os/ui/Screen.h"
@@ -64,24 +62,10 @@ void Tour::buyInTheDiscountCenter(const std::string& layout) {
         const auto buy = packForSale(page);
         if (!buy) throw std::runtime_error("no pack is for sale");
         // The channel's server tells the platform's server of the payment before the game hears of it.
-        auto& channel = tavex::TaVexSimulator::sharedInstance();
-        channel.hold(tavex::Request::payment);
-        std::string good;
-        for (const auto& row : driver::findAll<kx::KXLargeBillRow>(page))
-            if (row->getBtn() == buy) good = row->listmodel().ID;
         tap(buy, "购买");
-        pause(1s);
-        const auto orders = server_->fixture("orders");
-        std::string paid;
-        for (const auto& [id, each] : orders.items())
-            if (os::textOf(each, "good_id") == good && !os::integerOf(os::field(each, "paid"))) paid = id;
-        if (paid.empty()) throw std::runtime_error("the purchase placed no order");
-        server_->setOrderPaid(paid);
-        channel.deliver(tavex::Request::payment);
-        channel.answer(tavex::Request::payment, tavex::kSuccess);
         expect("getPaySuccessCallBack");
         pause(2s);
-        if (driver::findText("已购买", page) == nullptr || packForSale(page) == buy)
+        if (buy->displayedText() != "已购买")
             throw std::runtime_error("the paid pack does not read bought");
         picture("discount-center-" + layout + "-bought");
     }

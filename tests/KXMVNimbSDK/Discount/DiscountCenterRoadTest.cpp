@@ -27,6 +27,12 @@ constexpr char kWarOrderList[] = "/api/v1/privileges/warOrder/list";
 class DiscountCenter : public DiscountCenterTest {
 protected:
     DiscountCenter() {
+        // The channel's server tells the platform's server of each payment, as a real one does.
+        auto channelPlist = server.channelSettings();
+        channelPlist.update(server.channelNoticeSettings());
+        writePlist("TaVexPLIST.plist", channelPlist);
+        // Payments wait for the test, so that a pack ordered in one layout is still for sale in the next.
+        channel.hold(tavex::Request::payment);
         // The queue's first pop-up stands for it being served.
         auto& slot = KXMVTool::sharedInstance().openers().showActiveImage;
         realActiveImage_ = slot;
@@ -43,14 +49,6 @@ protected:
         const auto window = landscapeCenter();
         const auto& background = window->bgImage();
         return background->superview() == window.get() ? background : nullptr;
-    }
-
-    /// The platform's order that carries the props order, as the channel's server would mark it paid.
-    std::string platformOrderOf(const std::string& propsOrderId) {
-        const auto platformOrders = server.fixture("orders");
-        for (const auto& [id, order] : platformOrders.items())
-            if (os::textOf(order, "game_order_sn") == propsOrderId) return id;
-        return {};
     }
 
 private:
@@ -313,6 +311,7 @@ TEST_F(DiscountCenter, APaidPackReadsBoughtInBothLayouts) {
     for (const bool landscape : {true, false}) {
         SCOPED_TRACE(layoutName(landscape));
         orders.clear();
+        server.clearRequests();
         open(landscape, entries({"18"}));
         ASSERT_EQ(shownPacks(), 3u);
         // A pack on sale in each layout: the first stays bought.
@@ -320,14 +319,16 @@ TEST_F(DiscountCenter, APaidPackReadsBoughtInBothLayouts) {
         ASSERT_GT(packs().size(), row);
         const auto pack = packs()[row];
         ASSERT_EQ(pack->getBtn()->currentTitle(), "购买");
-        channel.hold(tavex::Request::payment);
         EXPECT_TRUE(driver::tap(pack->getBtn()));
         settle();
         ASSERT_EQ(orders.size(), 1u);
-        const auto paid = platformOrderOf(os::textOf(os::parseJson(orders[0].text), "game_order_sn"));
-        ASSERT_FALSE(paid.empty());
-        server.setOrderPaid(paid);
+        // The channel's server tells the platform's server of the payment before the game hears of it.
+        EXPECT_THAT(server.requests(sandbox::Sandbox::kChannelNoticePath), IsEmpty());
+        EXPECT_EQ(packs()[row]->getBtn()->currentTitle(), "购买");
         EXPECT_TRUE(channel.deliver(tavex::Request::payment));
+        advance(2s);
+        // The notice goes from the channel's own queue.
+        EXPECT_EQ(awaitRequest(sandbox::Sandbox::kChannelNoticePath).answer.at("code"), 200);
         advance(2s);
         EXPECT_EQ(packs()[row]->getBtn()->currentTitle(), "已购买");
         EXPECT_FALSE(packs()[row]->getBtn()->isUserInteractionEnabled());
