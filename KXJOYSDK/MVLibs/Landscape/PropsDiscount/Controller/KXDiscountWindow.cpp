@@ -63,10 +63,14 @@ bool KXDiscountWindow::showsChosenEntry() const {
 void KXDiscountWindow::requestPage(const KXMVMenuItem& item, int64_t subIndex,
                                    std::function<void(const MDict&)> bind) {
     if (item.menu_id != kSeasonPass) return KXGiftsWindow::requestPage(item, subIndex, std::move(bind));
-    // The season pass is the page models at hand with this edition under "23"; the client keeps it not.
+    // The season pass binds as the page models at hand with this edition under "23"; the client keeps
+    // no edition.
     viewModel()->findWarOrderListWithInfoModel(
-        userInfo(), subIndex, [bind = std::move(bind), models = viewModel()](const KXMVWarOrderModel& model) {
-            os::dispatch::mainQueue().async([bind, models, model] {
+        userInfo(), subIndex,
+        [bind = std::move(bind), client = std::weak_ptr(viewModel())](const KXMVWarOrderModel& model) {
+            os::dispatch::mainQueue().async([bind, client, model] {
+                const auto models = client.lock();
+                if (!models) return;
                 auto data = models->mDict();
                 data.insert_or_assign(kSeasonPass, model);
                 bind(data);
