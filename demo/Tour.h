@@ -48,6 +48,8 @@ private:
     void visitTheDailyWelfare();
     void walkTheDailyWelfare(const std::string& layout, bool act);
     void greetOnTheServiceSite();
+    void visitTheDiscountCenter();
+    void buyInTheDiscountCenter(const std::string& layout);
     /// Taps the menu entry with that caption, swiping a strip towards it first.
     void tapEntry(kx::KXPropsMenu& menu, const std::string& caption);
 

@@ -61,6 +61,7 @@ void Tour::visitTheGiftCenter() {
     visitTheDailyWelfare();
 
     buyATimeLimitedGift();
+    visitTheDiscountCenter();
 
     configure("oc_prop", before);
     pause(2s);

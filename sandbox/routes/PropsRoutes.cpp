@@ -417,8 +417,23 @@ Json newOrder(Json& state, const std::string& roleId, const Json& record) {
     return {{"order_id", orderId}, {"remark", order["remark"]}};
 }
 
+/// The large bill sells its packs and nothing else.
+bool sellsOnlyItsPacks(const std::string& menuId) {
+    return menuId == "18";
+}
+
+bool listsGood(Json& state, const std::string& menuId, const std::string& goodId) {
+    const auto* info = menuInfo(state, menuId);
+    const auto& list = info ? os::field(*info, "list") : Json();
+    return list.is_array() &&
+           std::ranges::any_of(list, [&](const Json& row) { return os::textOf(row, "id") == goodId; });
+}
+
 // A privilege order outside the privilege menus names no good, and is still answered.
 Response placeOrder(const Request& request, Json& state) {
+    const auto menuId = request.field("menu_id");
+    if (sellsOnlyItsPacks(menuId) && !listsGood(state, menuId, request.field("good_id")))
+        return Response::refusal("商品不存在");
     Json record = Json::object();
     for (const char* name : {"menu_id", "good_id", "remarks", "player_id", "server_id", "super_user_id"})
         record[name] = request.field(name);

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{15, native, L, kEveryMenu, "mall landscape 1"}, Case{15, native, P, kEveryMenu, "mall portrait 1"},
         Case{19, native, L, kEveryMenu, "gift center landscape 4"},
         Case{22, native, P, kEveryMenu, "gift center portrait 5"},
-        Case{7, native, L, kEveryMenu, "discount center landscape 4"},
+        Case{7, native, L, kEveryMenu, "discount center landscape 5"},
         Case{0, native, L, kEveryMenu, "discount center landscape 0"},
         Case{8, native, P, kEveryMenu, "discount center portrait 0"},
         Case{7, native, Orientation::LandscapeLeft, {"7", "19", "7"}, "discount center landscape 2"},

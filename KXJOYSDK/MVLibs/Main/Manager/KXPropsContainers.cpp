@@ -1,11 +1,13 @@
 #include "KXJOYSDK/MVLibs/Main/Manager/KXPropsContainers.h"
 
+#include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/Controller/KXMVPropsDiscountView.h"
 #include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/PopView/KXMVNoSetPopView.h"
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/Controller/KXMVPropsGiftsView.h"
 #include "KXJOYSDK/MVLibs/Landscape/PropsMall/KXMVPropsMallView.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXH5Entity.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXMVPopupEnterView.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/Controller/KXMVPorPropsGiftsView.h"
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/Controller/KXPorPropsDiscountView.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsMall/KXPorPropsMallView.h"
 #include "os/ui/Application.h"
 #include "os/ui/ViewController.h"
@@ -29,6 +31,8 @@ KXPropsContainers::KXPropsContainers() {
     plug<KXMVPorPropsGiftsView>("1", false);
     plug<KXMVPropsMallView>("2", true);
     plug<KXPorPropsMallView>("2", false);
+    plug<KXMVPropsDiscountView>("3", true);
+    plug<KXPorPropsDiscountView>("3", false);
 }
 
 KXPropsContainers& KXPropsContainers::shared() {

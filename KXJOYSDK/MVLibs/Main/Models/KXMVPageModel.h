@@ -8,6 +8,7 @@
 #include "KXJOYSDK/MVLibs/Main/Models/KXMVKefuModel.h"
 #include "KXJOYSDK/MVLibs/Main/Models/KXMVLuckFlopModel.h"
 #include "KXJOYSDK/MVLibs/Main/Models/KXMVPropsModel.h"
+#include "KXJOYSDK/MVLibs/Main/Models/KXMVWarOrderModel.h"
 #include "KXJOYSDK/MVLibs/Main/Models/KXOnlineTimeModel.h"
 #include "KXJOYSDK/MVLibs/Main/Models/KXResourcesPropsModel.h"
 #include "KXJOYSDK/MVLibs/Main/Models/KXSuperTurnTableModel.h"
@@ -17,10 +18,12 @@
 
 namespace kx {
 
-/// The page model of one menu of a menu-data answer.
+/// The page model of one menu of a menu-data answer; the discount center also binds the season pass's
+/// edition, which comes by a request of its own, as one.
 using KXMVPageModel =
     std::variant<KXTimeLimitGiftModel, KXMVPropsModel, KXTotalChargeModel, KXOnlineTimeModel,
                  KXHolidayGiftModel, KXResourcesPropsModel, KXTurnTablePropsModel, KXSuperTurnTableModel,
-                 KXBugTurnTableModel, KXMVLuckFlopModel, KXMVInfiniteRechargeModel, KXMVKefuModel>;
+                 KXBugTurnTableModel, KXMVLuckFlopModel, KXMVInfiniteRechargeModel, KXMVKefuModel,
+                 KXMVWarOrderModel>;
 
 }  // namespace kx

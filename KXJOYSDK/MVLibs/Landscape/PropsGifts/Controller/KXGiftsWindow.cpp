@@ -76,7 +76,7 @@ KXGiftPageHost& KXGiftsWindow::pageHost() {
                 if (const auto self = window.lock()) self->handleSubviewEvenType(type, object);
             });
         });
-        pageHost_->setSelectBlock(weakAction(this, [this](int64_t row) { lastindex_ = row; }));
+        pageHost_->setSelectBlock(weakAction(this, [this](int64_t row) { pageSubMenuPicked(row); }));
         pageHost_->setDay_selectBlock(weakAction(this, [this](int64_t row) {
             lastindex_ = row;
             if (const auto* item = chosenItem()) loadDataSourcesWithItem(*item, row);
@@ -128,7 +128,10 @@ void KXGiftsWindow::showWithIndex(int64_t index, int64_t subIndex) {
 
 const KXMVMenuItem* KXGiftsWindow::chosenItem() const {
     if (currentItem_) return &*currentItem_;
-    return menuGiftsInfo_.empty() ? nullptr : &menuGiftsInfo_.front();
+    if (menuGiftsInfo_.empty()) return nullptr;
+    // Before the menu's first report: the entry opened at, not the first.
+    const auto at = static_cast<std::size_t>(index_);
+    return at < menuGiftsInfo_.size() ? &menuGiftsInfo_[at] : &menuGiftsInfo_.front();
 }
 
 void KXGiftsWindow::menuSelected(const KXMVMenuItem& item, int64_t row) {
@@ -144,30 +147,34 @@ void KXGiftsWindow::menuSelected(const KXMVMenuItem& item, int64_t row) {
 
 // Pages
 
-void KXGiftsWindow::loadDataSourcesWithItem(const KXMVMenuItem& item, int64_t subIndex) {
+void KXGiftsWindow::loadDataSourcesWithItem(const KXMVMenuItem& item, int64_t subIndex, bool cancelCountdowns) {
+    const auto load = ++latestLoad_;
+    requestPage(item, subIndex, weakAction(this, [this, item, subIndex, load](const MDict& data) {
+                    if (closed_ || load != latestLoad_) return;
+                    bindViewWithItem(item, data, subIndex);
+                }));
+    // The page on show loses its countdowns now, whatever the answer.
+    if (cancelCountdowns && lastMenu_) removeTimeKeyWith(lastMenu_->menu_id + "-");
+}
+
+void KXGiftsWindow::requestPage(const KXMVMenuItem& item, int64_t /*subIndex*/,
+                                std::function<void(const MDict&)> bind) {
     const auto& role = userInfo();
     const Json dic{{"game_id", role.game_id},
                    {"server_id", role.service_id},
                    {"role_id", role.superrole_id},
                    {"menu_id", item.menu_id},
                    {"super_user_id", role.super_user_id}};
-    const auto load = ++latestLoad_;
-    viewModel()->loadMenuDataWithDic(dic,
-                                     weakAction(this,
-                                                [this, item, subIndex, load](const MDict& data) {
-                                                    if (closed_ || load != latestLoad_) return;
-                                                    bindViewWithItem(item, data, subIndex);
-                                                }),
-                                     nullptr);
-    // The page on show loses its countdowns now, whatever the answer.
-    if (lastMenu_) removeTimeKeyWith(lastMenu_->menu_id + "-");
+    viewModel()->loadMenuDataWithDic(dic, std::move(bind), nullptr);
+}
+
+std::string KXGiftsWindow::backgroundName(int64_t menu) const {
+    return menu == 20 ? "bg_infiniterecharge" : menu == 19 ? "bg_luckycard" : "bg_supergifts";
 }
 
 void KXGiftsWindow::bindViewWithItem(const KXMVMenuItem& item, const MDict& data, int64_t subIndex) {
     const auto menu = os::text::integerValue(item.menu_id);
-    backBgView_->setImage(kit::bundleImage(imageFolder(), menu == 20   ? "bg_infiniterecharge"
-                                                          : menu == 19 ? "bg_luckycard"
-                                                                       : "bg_supergifts"));
+    backBgView_->setImage(kit::bundleImage(imageFolder(), backgroundName(menu)));
     bindSubMenu(item, data, subIndex);
     pageHost().bindViewWithEvent(item.menu_id, data, subIndex);
     lastMenu_ = item;

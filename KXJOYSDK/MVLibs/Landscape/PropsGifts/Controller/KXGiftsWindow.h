@@ -29,6 +29,9 @@ namespace kx {
 ///
 /// The props service core makes one for each showing: `setUserInfo`, `setMenuGiftsInfo`,
 /// `setPropsCloseBlock`, `showWithIndex`; `dissmiss` takes it away from outside.
+///
+/// The discount center's core stands on it too, through the protected hooks: its own requests and
+/// event table, its backgrounds, and its closes.
 class KXGiftsWindow : public KXPropsTwinView {
 public:
     using MDict = KXPropsPageHost::MDict;
@@ -45,8 +48,8 @@ public:
     /// nothing; an empty list opens nothing and runs the close block.
     void showWithIndex(int64_t index, int64_t subIndex);
     /// The close button's action, and `dissmiss`'s.
-    void closeClick();
-    void dissmiss() { closeClick(); }
+    virtual void closeClick();
+    virtual void dissmiss() { closeClick(); }
     /// Loads the chosen page again at the remembered sub-page.
     void refreshData();
     /// Every page event: on the main queue, whichever thread the page sends from.
@@ -81,28 +84,37 @@ protected:
     virtual void rebindMenu(std::vector<KXMVMenuItem> list, int64_t index) = 0;
     /// The landscape drop-down, at every bind before the page's.
     virtual void bindSubMenu(const KXMVMenuItem& /*item*/, const MDict& /*data*/, int64_t /*subIndex*/) {}
+    /// Sends the request of the page at that sub-page; `bind` takes the answer on the main queue.
+    virtual void requestPage(const KXMVMenuItem& item, int64_t subIndex, std::function<void(const MDict&)> bind);
+    /// The panel's background picture for the menu, in the twin's folder.
+    virtual std::string backgroundName(int64_t menu) const;
+    /// A portrait page's own sub-menu picked `row`.
+    virtual void pageSubMenuPicked(int64_t row) { lastindex_ = row; }
 
     /// The menu's selection callback: the entry with the menu's open state, and its row.
     void menuSelected(const KXMVMenuItem& item, int64_t row);
-    void loadDataSourcesWithItem(const KXMVMenuItem& item, int64_t subIndex);
+    /// `cancelCountdowns`: the page bound before loses its countdowns once the request is out.
+    void loadDataSourcesWithItem(const KXMVMenuItem& item, int64_t subIndex, bool cancelCountdowns = true);
     void bindViewWithItem(const KXMVMenuItem& item, const MDict& data, int64_t subIndex);
     /// Binds the host again from the page models at hand, at another sub-page: no request. An answer
     /// still out for an earlier load binds nothing after it.
     void rebindFromCache(int64_t subIndex);
     static void removeTimeKeyWith(std::string_view prefix);
     void setLastindex(int64_t index) { lastindex_ = index; }
-    /// The panel's background.
-    std::shared_ptr<os::ui::ImageView> backBgView_;
-
-private:
-    /// The entry on show: the one last chosen, else the first.
+    /// The entry chosen: the one the menu reported last, else the one opened at.
     const KXMVMenuItem* chosenItem() const;
     void placeOrder(const std::string& goodID, const std::string& remark, const std::string& goodName,
                     const std::string& money);
     void reloadPage();
-    void becameActive();
     /// Once. `forRecharge`: flag 1, no countdown cancelled and no "isopen" posted.
     void close(bool forRecharge);
+
+    /// The panel's background.
+    std::shared_ptr<os::ui::ImageView> backBgView_;
+    KXEventTable events_;
+
+private:
+    void becameActive();
 
     std::vector<KXMVMenuItem> menuGiftsInfo_;
     CloseBlock propsCloseBlock_;
@@ -118,7 +130,6 @@ private:
     /// Only the latest load binds: answers may come in any order.
     uint64_t latestLoad_ = 0;
     KXInFlight ordering_;
-    KXEventTable events_;
     std::vector<os::foundation::NotificationCenter::Token> observers_;
     bool closed_ = false;
 };

@@ -36,6 +36,16 @@ void KXMVGiftsMenuController::bindMeniWithArray(std::vector<KXMVMenuItem> list, 
     });
 }
 
+void KXMVGiftsMenuController::rebindKeepingDropDown(std::vector<KXMVMenuItem> list, int64_t index) {
+    bind(keepingDropDowns(std::move(list)), index, [this](const std::vector<KXMVMenuItem>&, IndexPath path) {
+        if (path.row >= menuArray().size()) return;
+        isExpand_ = entry(path).isExpand;
+        setSelectedIndexPath(path);
+        if (const auto cell = tableView().cellAt(path)) cell->setSelected(true);
+        report(entry(path), path);
+    });
+}
+
 std::vector<KXMVMenuItem> KXMVGiftsMenuController::keepingDropDowns(std::vector<KXMVMenuItem> list) const {
     for (auto& item : list) {
         for (const auto& known : menuArray()) {

@@ -18,6 +18,9 @@ public:
     /// The rebind: on the next turn reports entry `index`, then taps it, which reports it again and
     /// opens or closes its drop-down.
     void bindMeniWithArray(std::vector<KXMVMenuItem> list, int64_t index) override;
+    /// The rebind of a reload: on the next turn reports entry `index` once, its drop-down open or closed
+    /// as it was.
+    void rebindKeepingDropDown(std::vector<KXMVMenuItem> list, int64_t index);
 
     /// Whether the selected entry's drop-down is open.
     bool isExpand() const { return isExpand_; }

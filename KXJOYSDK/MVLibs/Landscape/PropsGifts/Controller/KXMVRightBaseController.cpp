@@ -18,6 +18,7 @@
 // 10
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXHolidayWelfareCell.h"
 // 18
+#include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/View/KXMVLargeBillCell.h"
 // 19
 // 20
 // 22
@@ -45,6 +46,7 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXRightViewCell>()
                                             // 10
                                             {10, KXPropsPageHost::page<KXHolidayWelfareCell>()},
                                             // 18
+                                            {18, KXPropsPageHost::page<KXMVLargeBillCell>()},
                                             // 19
                                             // 20
                                             // 22

@@ -18,6 +18,7 @@
 // 10
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorHolidayWelfareCell.h"
 // 18
+#include "KXJOYSDK/MVLibs/Portrait/PropsDiscount/View/KXMVPorLargeBillCell.h"
 // 19
 // 20
 // 22
@@ -45,6 +46,7 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXPorContentGiftCe
                                             // 10
                                             {10, KXPropsPageHost::page<KXPorHolidayWelfareCell>()},
                                             // 18
+                                            {18, KXPropsPageHost::page<KXMVPorLargeBillCell>()},
                                             // 19
                                             // 20
                                             // 22
