@@ -50,10 +50,11 @@ void SwitchTheGiftCentersPageFromTheCacheAndDraw(benchmark::State& state) {
     const auto window = gifts.open();
     os::runloop::tick();
     renderer.render();
+    // The pages that show what the models hold without asking a server of their own.
+    const char* const pages[] = {"8", "10", "3"};
     size_t next = 0;
     for (auto _ : state) {
-        const auto& menu = gifts.menus[next++ % gifts.menus.size()].menu_id;
-        window->pageHost().bindViewWithEvent(menu, gifts.models);
+        window->pageHost().bindViewWithEvent(pages[next++ % std::size(pages)], gifts.models);
         os::runloop::tick();
         benchmark::DoNotOptimize(renderer.render());
     }
