@@ -1,37 +1,16 @@
 #pragma once
 
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/Controller/KXGiftsWindow.h"
-#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/Controller/KXPorContentViewController.h"
-#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/Controller/KXPorGiftsMenuView.h"
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/Controller/KXPorCenterView.h"
 
 namespace kx {
 
-/// The portrait gift center: a strip of menu tabs at the top, the page on the panel below it, and the
-/// close button under the background's bottom left corner.
-class KXMVPorPropsGiftsView : public KXTwin<KXGiftsWindow, KXPortraitTwin> {
-public:
-    /// Made on first use, with the selection callback.
-    KXPorGiftsMenuView& propsMenuView();
-    KXPropsMenu& propsMenu() override { return propsMenuView(); }
-    KXPorContentViewController& dataVC() { return static_cast<KXPorContentViewController&>(pageHost()); }
-    const std::shared_ptr<os::ui::Button>& closeButton() const { return closeButton_; }
-
+/// The portrait gift center.
+class KXMVPorPropsGiftsView : public KXPorCenterView<KXGiftsWindow> {
 protected:
-    void didCreate() override;
-    os::Rect panelFrame(os::Size screen) const override { return letterboxFrame(screen); }
-    std::shared_ptr<KXGiftPageHost> makeHost() override;
-    void placeVersion(os::ui::Label& label) const override;
-    void setMenuUserInfo(const KXJSuperRoleModel& role) override { propsMenuView().setUserInfo(role); }
-    void bindMenuAtOpening(std::vector<KXMVMenuItem> list, int64_t index) override {
-        propsMenuView().bindMeniWithArray(std::move(list), index);
+    kit::Place backgroundPlace() const override {
+        return {{5, 77, 365, 520}, {.backgroundImage = "KXJOYSDK.bundle/portrait/bg_supergifts"}};
     }
-    void rebindMenu(std::vector<KXMVMenuItem> list, int64_t index) override {
-        propsMenuView().bindMeniWithArray(std::move(list), index);
-    }
-
-private:
-    std::shared_ptr<KXPorGiftsMenuView> propsMenuView_;
-    std::shared_ptr<os::ui::Button> closeButton_;
 };
 
 }  // namespace kx
