@@ -1,34 +1,19 @@
 #pragma once
 
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/Controller/KXGiftsWindow.h"
-#include "KXJOYSDK/MVLibs/Landscape/PropsGifts/Controller/KXMVGiftsMenuController.h"
-#include "KXJOYSDK/MVLibs/Landscape/PropsGifts/Controller/KXMVRightBaseController.h"
-#include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXMVMenuSubView.h"
+#include "KXJOYSDK/MVLibs/Landscape/PropsGifts/Controller/KXLanCenterView.h"
 
 namespace kx {
 
-/// The landscape gift center: the menu column at the left of the panel, with the drop-down of the
-/// sub-pages of menus 3, 4, 5 and 9 under its open entry, and the page on the background at the right.
-class KXMVPropsGiftsView : public KXTwin<KXGiftsWindow, KXLandscapeTwin> {
+/// The landscape gift center: its drop-down lists the sub-pages of menus 3, 4, 5 and 9.
+class KXMVPropsGiftsView : public KXLanCenterView<KXGiftsWindow> {
 public:
-    /// Made on first use, with the selection callback.
-    KXMVGiftsMenuController& propsMenuVC();
-    KXPropsMenu& propsMenu() override { return propsMenuVC(); }
-    KXMVRightBaseController& rightDataVC() { return static_cast<KXMVRightBaseController&>(pageHost()); }
-    /// The drop-down's background and the drop-down, made on first use.
-    const std::shared_ptr<os::ui::ImageView>& bgImage();
-    KXMVMenuSubView& subMenuView();
-    const std::shared_ptr<os::ui::Button>& closeButton() const { return closeButton_; }
-
     /// Places the drop-down under the open entry's row, or hides or takes it away.
     void setSubMenuViewWithItem(const KXMVMenuItem& item, const Menu_Info& info);
 
 protected:
-    void didCreate() override;
-    os::Rect panelFrame(os::Size screen) const override { return letterboxFrame(screen); }
-    std::shared_ptr<KXGiftPageHost> makeHost() override;
-    void placeVersion(os::ui::Label& label) const override;
-    void setMenuUserInfo(const KXJSuperRoleModel& role) override { propsMenuVC().setUserInfo(role); }
+    Places places() const override;
+    void subMenuPicked(int64_t row) override { rebindFromCache(row); }
     void bindMenuAtOpening(std::vector<KXMVMenuItem> list, int64_t index) override {
         propsMenuVC().bindMeniWithArray1(std::move(list), index);
     }
@@ -36,14 +21,6 @@ protected:
         propsMenuVC().bindMeniWithArray(std::move(list), index);
     }
     void bindSubMenu(const KXMVMenuItem& item, const MDict& data, int64_t subIndex) override;
-
-private:
-    void removeSubMenu();
-
-    std::shared_ptr<KXMVGiftsMenuController> propsMenuVC_;
-    std::shared_ptr<os::ui::ImageView> bgImage_;
-    std::shared_ptr<KXMVMenuSubView> subMenuView_;
-    std::shared_ptr<os::ui::Button> closeButton_;
 };
 
 }  // namespace kx
