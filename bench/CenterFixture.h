@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,7 +9,9 @@
 #include "KXJOYSDK/MVLibs/Main/Logic/KXMVPropsGiftsViewModel.h"
 #include "KXJOYSDK/MVLibs/Main/Models/KXMVMenuInfo.h"
 #include "os/foundation/Bundle.h"
+#include "os/dispatch/RunLoop.h"
 #include "os/foundation/Log.h"
+#include "os/ui/Renderer.h"
 #include "os/ui/Screen.h"
 
 namespace kx::bench {
@@ -32,5 +36,37 @@ struct CenterFixture {
     KXMVPropsGiftsViewModel client;
     KXMVPropsGiftsViewModel::MDict models;
 };
+
+/// Times `open()` (a window on its page), its layout and its first frame at scale 2; closing is not timed.
+template <class Open>
+void openBuildAndDraw(benchmark::State& state, Open open) {
+    os::ui::Renderer renderer(2);
+    for (auto _ : state) {
+        const auto window = open();
+        os::runloop::tick();
+        benchmark::DoNotOptimize(renderer.render());
+        state.PauseTiming();
+        window->dissmiss();
+        os::runloop::tick();
+        state.ResumeTiming();
+    }
+}
+
+/// Times a switch of `window`'s page host to each of `pages` in turn, bound from `models`, and its frame.
+template <class Window, class Pages>
+void switchAndDraw(benchmark::State& state, Window& window, const Pages& pages,
+                   const KXMVPropsGiftsViewModel::MDict& models) {
+    os::ui::Renderer renderer(2);
+    os::runloop::tick();
+    renderer.render();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        window.pageHost().bindViewWithEvent(pages[next++ % std::size(pages)], models);
+        os::runloop::tick();
+        benchmark::DoNotOptimize(renderer.render());
+    }
+    window.dissmiss();
+    os::runloop::tick();
+}
 
 }  // namespace kx::bench

@@ -41,35 +41,17 @@ struct DiscountFixture : kx::bench::CenterFixture {
 };
 
 void OpenTheDiscountCenterOnTenPacksBuildLayOutAndDraw(benchmark::State& state) {
-    const DiscountFixture discount;
-    Renderer renderer(2);
-    for (auto _ : state) {
-        const auto window = discount.open();
-        os::runloop::tick();
-        benchmark::DoNotOptimize(renderer.render());
-        state.PauseTiming();
-        window->dissmiss();
-        os::runloop::tick();
-        state.ResumeTiming();
-    }
+    const DiscountFixture centre;
+    kx::bench::openBuildAndDraw(state, [&] { return centre.open(); });
 }
 BENCHMARK(OpenTheDiscountCenterOnTenPacksBuildLayOutAndDraw)->Unit(benchmark::kMillisecond);
 
 void SwitchTheDiscountCentersLoadedPagesAndDraw(benchmark::State& state) {
-    const DiscountFixture discount;
-    Renderer renderer(2);
-    const auto window = discount.open();
-    os::runloop::tick();
-    renderer.render();
-    size_t next = 0;
-    for (auto _ : state) {
-        const auto& menu = discount.menus[next++ % discount.menus.size()].menu_id;
-        window->pageHost().bindViewWithEvent(menu, discount.models);
-        os::runloop::tick();
-        benchmark::DoNotOptimize(renderer.render());
-    }
-    window->dissmiss();
-    os::runloop::tick();
+    const DiscountFixture centre;
+    const auto window = centre.open();
+    std::vector<std::string> pages;
+    for (const auto& item : centre.menus) pages.push_back(item.menu_id);
+    kx::bench::switchAndDraw(state, *window, pages, centre.models);
 }
 BENCHMARK(SwitchTheDiscountCentersLoadedPagesAndDraw)->Unit(benchmark::kMillisecond);
 

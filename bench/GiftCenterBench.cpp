@@ -30,36 +30,17 @@ struct GiftsFixture : kx::bench::CenterFixture {
 };
 
 void OpenTheGiftCenterBuildLayOutAndDraw(benchmark::State& state) {
-    const GiftsFixture gifts;
-    Renderer renderer(2);
-    for (auto _ : state) {
-        const auto window = gifts.open();
-        os::runloop::tick();
-        benchmark::DoNotOptimize(renderer.render());
-        state.PauseTiming();
-        window->dissmiss();
-        os::runloop::tick();
-        state.ResumeTiming();
-    }
+    const GiftsFixture centre;
+    kx::bench::openBuildAndDraw(state, [&] { return centre.open(); });
 }
 BENCHMARK(OpenTheGiftCenterBuildLayOutAndDraw)->Unit(benchmark::kMillisecond);
 
 void SwitchTheGiftCentersPageFromTheCacheAndDraw(benchmark::State& state) {
-    const GiftsFixture gifts;
-    Renderer renderer(2);
-    const auto window = gifts.open();
-    os::runloop::tick();
-    renderer.render();
+    const GiftsFixture centre;
+    const auto window = centre.open();
     // The pages that show what the models hold without asking a server of their own.
     const char* const pages[] = {"8", "10", "3"};
-    size_t next = 0;
-    for (auto _ : state) {
-        window->pageHost().bindViewWithEvent(pages[next++ % std::size(pages)], gifts.models);
-        os::runloop::tick();
-        benchmark::DoNotOptimize(renderer.render());
-    }
-    window->dissmiss();
-    os::runloop::tick();
+    kx::bench::switchAndDraw(state, *window, pages, centre.models);
 }
 BENCHMARK(SwitchTheGiftCentersPageFromTheCacheAndDraw)->Unit(benchmark::kMillisecond);
 

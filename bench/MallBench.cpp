@@ -24,35 +24,16 @@ struct MallFixture : kx::bench::CenterFixture {
 };
 
 void OpenTheMallOnAPageBuildLayOutAndDraw(benchmark::State& state) {
-    const MallFixture mall;
-    Renderer renderer(2);
-    for (auto _ : state) {
-        const auto window = mall.open("11");
-        os::runloop::tick();
-        benchmark::DoNotOptimize(renderer.render());
-        state.PauseTiming();
-        window->dissmiss();
-        os::runloop::tick();
-        state.ResumeTiming();
-    }
+    const MallFixture centre;
+    kx::bench::openBuildAndDraw(state, [&] { return centre.open("11"); });
 }
 BENCHMARK(OpenTheMallOnAPageBuildLayOutAndDraw)->Unit(benchmark::kMillisecond);
 
 void SwitchTheMallsPageAndDraw(benchmark::State& state) {
-    const MallFixture mall;
-    Renderer renderer(2);
-    const auto window = mall.open("11");
-    os::runloop::tick();
-    renderer.render();
+    const MallFixture centre;
+    const auto window = centre.open("11");
     const char* const pages[] = {"12", "13", "14", "15", "11"};
-    size_t next = 0;
-    for (auto _ : state) {
-        window->pageHost().bindViewWithEvent(pages[next++ % std::size(pages)], mall.models);
-        os::runloop::tick();
-        benchmark::DoNotOptimize(renderer.render());
-    }
-    window->dissmiss();
-    os::runloop::tick();
+    kx::bench::switchAndDraw(state, *window, pages, centre.models);
 }
 BENCHMARK(SwitchTheMallsPageAndDraw)->Unit(benchmark::kMillisecond);
 
