@@ -1,10 +1,14 @@
 #include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/PopView/KXFloatTipView.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
 #include "KXJOYSDK/MVLibs/Main/Kit/KXKitBuilders.h"
 #include "KXJOYSDK/MVLibs/Main/Kit/KXKitImages.h"
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitLayout.h"
+#include "os/dispatch/Queue.h"
 
 namespace kx {
 
@@ -62,6 +66,33 @@ void KXFloatTipView::show(std::string_view title, std::string_view desc) {
     const os::Rect bubble = os::Rect{0, 0, kBubbleWidth, t + 20 + d}.scaled(s);
     floatBg_->setFrame(bubble);
     setFrame(bubble);
+}
+
+std::shared_ptr<KXFloatTipView> showFloatTip(const os::ui::View& anchor, os::ui::View* host,
+                                             const std::function<void(KXFloatTipView&)>& bind,
+                                             KXFloatTipPlace place) {
+    if (!host) return nullptr;
+    for (const auto& old : host->subviewsOfType<KXFloatTipView>()) old->removeFromSuperview();
+    auto tip = os::ui::make<KXFloatTipView>();
+    bind(*tip);
+
+    const double s = kit::scaleOf(kit::Canvas::current);
+    const os::Rect at = anchor.convertTo(anchor.bounds(), host);
+    double x = at.x, y = at.y;
+    const os::Size size = tip->size();
+    if (place == KXFloatTipPlace::beside) {
+        y = std::min(y, 367 * s - size.height);
+        x += 55 * s;
+    } else {
+        y = std::min(y, 667 * s - size.height) - 20 * s;
+        x = std::min(x, 375 * s - size.width) - 20 * s;
+    }
+    tip->setFrame({x, y, size.width, size.height});
+    host->addSubview(tip);
+    os::dispatch::mainQueue().after(std::chrono::seconds(3), [shown = std::weak_ptr(tip)] {
+        if (const auto tip = shown.lock()) tip->removeFromSuperview();
+    });
+    return tip;
 }
 
 }  // namespace kx

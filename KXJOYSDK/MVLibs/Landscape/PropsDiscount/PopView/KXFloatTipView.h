@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "KXJOYSDK/MVLibs/Main/Models/Items.h"
@@ -45,5 +47,19 @@ private:
     std::shared_ptr<os::ui::ImageView> floatBg_;
     std::shared_ptr<os::ui::Label> titleLabel_, descLabel_;
 };
+
+/// Where a page puts a tip by its anchor.
+enum class KXFloatTipPlace {
+    /// 55 units right of the anchor, pulled up to end above a page's 367 units.
+    beside,
+    /// At the anchor, kept inside the 375 x 667 portrait canvas, then 20 units up and to the left.
+    inside,
+};
+
+/// Replaces any tip in `host` with one that `bind` fills, by the anchor, for three seconds. Without a
+/// host nothing is shown and null comes back.
+std::shared_ptr<KXFloatTipView> showFloatTip(const os::ui::View& anchor, os::ui::View* host,
+                                             const std::function<void(KXFloatTipView&)>& bind,
+                                             KXFloatTipPlace place);
 
 }  // namespace kx

@@ -17,28 +17,7 @@ View* landscapeWindowOf(const View& view) {
 
 std::shared_ptr<KXFloatTipView> showBubble(const View& anchor, View* host,
                                            const std::function<void(KXFloatTipView&)>& bind, Rule rule) {
-    if (!host) return nullptr;
-    for (const auto& old : host->subviewsOfType<KXFloatTipView>()) old->removeFromSuperview();
-    auto tip = make<KXFloatTipView>();
-    bind(*tip);
-
-    const double s = kit::scaleOf(kit::Canvas::current);
-    const os::Rect at = anchor.convertTo(anchor.bounds(), host);
-    double x = at.x, y = at.y;
-    const os::Size size = tip->size();
-    if (rule == Rule::beside) {
-        y = std::min(y, 367 * s - size.height);
-        x += 55 * s;
-    } else {
-        y = std::min(y, 667 * s - size.height) - 20 * s;
-        x = std::min(x, 375 * s - size.width) - 20 * s;
-    }
-    tip->setFrame({x, y, size.width, size.height});
-    host->addSubview(tip);
-    os::dispatch::mainQueue().after(3s, [shown = std::weak_ptr(tip)] {
-        if (const auto tip = shown.lock()) tip->removeFromSuperview();
-    });
-    return tip;
+    return showFloatTip(anchor, host, bind, rule == Rule::beside ? KXFloatTipPlace::beside : KXFloatTipPlace::inside);
 }
 
 }  // namespace kx::gifttips

@@ -35,29 +35,13 @@ View* portraitMallWindow() {
 
 std::shared_ptr<KXFloatTipView> showTip(const View& anchor, View* host, const std::optional<Items>& row,
                                         int64_t type, TipRule rule) {
-    if (!host) return nullptr;
-    for (const auto& old : host->subviewsOfType<KXFloatTipView>()) old->removeFromSuperview();
-    auto tip = make<KXFloatTipView>();
-    tip->setType(type);
-    tip->setModel(row);
-
-    const double s = kit::scaleOf(kit::Canvas::current);
-    const os::Rect at = anchor.convertTo(anchor.bounds(), host);
-    double x = at.x, y = at.y;
-    const os::Size size = tip->size();
-    if (rule == TipRule::pageCell) {
-        y = std::min(y, 367 * s - size.height);
-        x += 55 * s;
-    } else {
-        y = std::min(y, 667 * s - size.height) - 20 * s;
-        x = std::min(x, 375 * s - size.width) - 20 * s;
-    }
-    tip->setFrame({x, y, size.width, size.height});
-    host->addSubview(tip);
-    os::dispatch::mainQueue().after(3s, [weakTip = std::weak_ptr(tip)] {
-        if (const auto shown = weakTip.lock()) shown->removeFromSuperview();
-    });
-    return tip;
+    return showFloatTip(
+        anchor, host,
+        [&](KXFloatTipView& tip) {
+            tip.setType(type);
+            tip.setModel(row);
+        },
+        rule == TipRule::pageCell ? KXFloatTipPlace::beside : KXFloatTipPlace::inside);
 }
 
 }  // namespace kx::turntable
