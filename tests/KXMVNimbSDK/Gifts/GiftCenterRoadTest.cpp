@@ -291,28 +291,11 @@ TEST_P(GiftCenterEvents, AsTheContainerStatesThem) {
     sendEvent(event.type, event.object);
     settle();
 
-    const auto requests = server.requests("/neworder/index");
     if (!event.ordered) {
-        EXPECT_THAT(requests, IsEmpty());
+        EXPECT_THAT(server.requests("/neworder/index"), IsEmpty());
         EXPECT_THAT(orders, IsEmpty());
     } else {
-        ASSERT_EQ(requests.size(), 1u);
-        EXPECT_EQ(requests[0].field("menu_id"), event.menus.front());
-        EXPECT_EQ(requests[0].field("good_id"), event.ordered->first);
-        EXPECT_EQ(requests[0].field("remarks"), event.ordered->second);
-        ASSERT_EQ(orders.size(), 1u);
-        // On the order answer's queue, as the ten fields of the game's own order call.
-        EXPECT_FALSE(orders[0].onMainThread);
-        const auto order = Json::parse(orders[0].text);
-        const auto& role = *core.roleModel();
-        EXPECT_EQ(order.size(), 10u);
-        for (const auto& [key, value] : event.order.items()) EXPECT_EQ(order[key], value) << key;
-        EXPECT_EQ(order["super_user_id"], role.super_user_id);
-        EXPECT_EQ(order["role_id"], role.role_id);
-        EXPECT_EQ(order["role_name"], role.role_name);
-        EXPECT_EQ(order["service_id"], role.service_id);
-        EXPECT_EQ(order["service_name"], role.service_name);
-        EXPECT_FALSE(order["game_order_sn"].get<std::string>().empty());
+        expectOneOrder(event.menus.front(), event.ordered->first, event.ordered->second, event.order);
     }
     if (event.closedWith) {
         EXPECT_THAT(closes, ElementsAre(*event.closedWith));

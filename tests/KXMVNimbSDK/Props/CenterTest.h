@@ -19,6 +19,12 @@ protected:
     /// The values of "isopen" posted since the last call.
     std::vector<std::string> takeIsopen();
 
+    /// Checks that one props order went out, for that menu, good and remarks, and that the game got it
+    /// from the order answer's queue as the ten fields of its own order call: the answer's order, the
+    /// role record's five and `fields`.
+    void expectOneOrder(const std::string& menu, const std::string& good, const std::string& remarks,
+                        const os::Json& fields);
+
     struct Order {
         std::string text;
         bool onMainThread = false;
