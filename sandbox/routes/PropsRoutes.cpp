@@ -536,21 +536,30 @@ Json* edition(Json& state, const Json& body) {
     return &editions[static_cast<size_t>(number - 1)];
 }
 
+/// Whether the role has the edition's pass: bought in the fixture, or a paid order for its goods.
+bool boughtPass(const Json& state, const Json& edition, const std::string& roleId) {
+    return os::integerOf(os::field(edition, "is_buy")) || boughtGood(state, roleId, os::textOf(edition, "good_id"));
+}
+
 Response warOrderList(const Request& request, Json& state) {
     auto* found = edition(state, request.json());
     if (!found) return Response::refusal("战令不存在");
+    const auto roleId = os::textOf(request.json(), "roleId");
     auto model = *found;
     model["game_id"] = setting(state, "game_id");
-    model["role_id"] = os::textOf(request.json(), "roleId");
+    model["role_id"] = roleId;
+    model["is_buy"] = boughtPass(state, *found, roleId) ? "1" : "0";
     return Response::success(model);
 }
 
-/// Marks one reward of a level sent; false when it was sent already or is locked.
-bool sendLevelReward(Json& level, const std::string& goodId) {
+/// Marks one reward of a level sent; false when it was sent already, is locked, or is advanced and the
+/// pass is not bought.
+bool sendLevelReward(Json& level, const std::string& goodId, bool bought) {
     for (const auto& [id, open, sent] :
          {std::tuple{"good_id", "commonItemsIsOpen", "commonItemsIsSend"},
           std::tuple{"good_id2", "luxuriousItemsIsOpen", "luxuriousItemsIsSend"}}) {
-        if (os::textOf(level, id) != goodId) continue;
+        if (goodId.empty() || os::textOf(level, id) != goodId) continue;
+        if (std::string_view(id) == "good_id2" && !bought) return false;
         if (!os::integerOf(os::field(level, open)) || os::integerOf(os::field(level, sent))) return false;
         level[sent] = "1";
         return true;
@@ -558,24 +567,28 @@ bool sendLevelReward(Json& level, const std::string& goodId) {
     return false;
 }
 
+/// "sendProp" sends the reward that the goods id names; "sendPropAll" every open one not sent yet, and
+/// then reads all sent.
 Handler warOrderSend(bool all) {
     return [all](const Request& request, Json& state) {
         const auto body = request.json();
         auto* found = edition(state, body);
         if (!found) return Response::refusal("战令不存在");
+        const bool bought = boughtPass(state, *found, os::textOf(body, "roleId"));
         auto& levels = (*found)["menu_info"]["list"];
         int sent = 0;
         if (levels.is_array()) {
             for (auto& level : levels) {
                 if (all) {
-                    sent += sendLevelReward(level, os::textOf(level, "good_id"));
-                    sent += sendLevelReward(level, os::textOf(level, "good_id2"));
+                    sent += sendLevelReward(level, os::textOf(level, "good_id"), bought);
+                    sent += sendLevelReward(level, os::textOf(level, "good_id2"), bought);
                 } else {
-                    sent += sendLevelReward(level, os::textOf(body, "goodId"));
+                    sent += sendLevelReward(level, os::textOf(body, "goodId"), bought);
                 }
             }
         }
         if (sent == 0) return Response::refusal("没有可领取的奖励");
+        if (all) (*found)["is_all_send"] = "1";
         return Response::success({{"sent", sent}});
     };
 }
@@ -583,8 +596,7 @@ Handler warOrderSend(bool all) {
 Response warOrderBought(const Request& request, Json& state) {
     auto* found = edition(state, request.json());
     if (!found) return Response::refusal("战令不存在");
-    const bool bought =
-        boughtGood(state, os::textOf(request.json(), "roleId"), os::textOf(*found, "good_id"));
+    const bool bought = boughtPass(state, *found, os::textOf(request.json(), "roleId"));
     return Response::success({{"is_buy", bought ? "1" : "0"}});
 }
 

@@ -296,7 +296,8 @@ const Operation kOperations[] = {
      Form::encrypted,
      {{"funcType", "23"}, {"goodId", ""}, {"editionNumber", "1"}},
      SEND(c.sendPropWarOrderWithInfoModel(kRole, {{"receive", 2}, {"editionNumber", 1}}, OK, KO)),
-     successCall({{"sent", 2}})},
+     // The open normal rewards of the first edition; its pass is not bought.
+     successCall({{"sent", 4}})},
     {"SeasonPassBought",
      "/api/v1/privileges/warOrder/isBuy",
      Form::encrypted,

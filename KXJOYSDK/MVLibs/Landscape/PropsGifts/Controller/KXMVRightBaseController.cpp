@@ -24,6 +24,7 @@
 // 22
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXKefuCenterCell.h"
 // 23
+#include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXMVWarOrderCell.h"
 
 namespace kx {
 namespace {
@@ -52,6 +53,7 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXRightViewCell>()
                                             // 22
                                             {22, KXPropsPageHost::page<KXKefuCenterCell>()},
                                             // 23
+                                            {23, KXPropsPageHost::page<KXMVWarOrderCell>()},
                                         }};
 
 }  // namespace

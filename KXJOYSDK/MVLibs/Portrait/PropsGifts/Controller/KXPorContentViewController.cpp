@@ -24,6 +24,7 @@
 // 22
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorKefuCenterCell.h"
 // 23
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorWarOrderCell.h"
 
 namespace kx {
 namespace {
@@ -52,6 +53,7 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXPorContentGiftCe
                                             // 22
                                             {22, KXPropsPageHost::page<KXPorKefuCenterCell>()},
                                             // 23
+                                            {23, KXPropsPageHost::page<KXPorWarOrderCell>()},
                                         }};
 
 }  // namespace

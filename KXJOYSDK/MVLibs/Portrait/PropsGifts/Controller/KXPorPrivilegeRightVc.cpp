@@ -2,6 +2,7 @@
 
 #include "KXJOYSDK/MVLibs/Main/Kit/KXKitLayout.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorTotalChargeRightCell.h"
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorWarOrderRightCell.h"
 
 namespace kx {
 
@@ -11,7 +12,9 @@ namespace {
 
 // The row classes by type, one line each; every type without one shows the recharge tiers.
 const std::map<int64_t, KXPropsPageHost::PageClass>& rowClasses() {
-    static const std::map<int64_t, KXPropsPageHost::PageClass> rows{};
+    static const std::map<int64_t, KXPropsPageHost::PageClass> rows{
+        {23, KXPropsPageHost::page<KXPorWarOrderRightCell>()},
+    };
     return rows;
 }
 
