@@ -50,6 +50,7 @@ private:
     void greetOnTheServiceSite();
     void visitTheDiscountCenter();
     void buyInTheDiscountCenter(const std::string& layout);
+    void visitTheSeasonPass(const std::string& layout);
     /// Taps the menu entry with that caption, swiping a strip towards it first.
     void tapEntry(kx::KXPropsMenu& menu, const std::string& caption);
 

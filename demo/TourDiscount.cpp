@@ -70,6 +70,8 @@ void Tour::buyInTheDiscountCenter(const std::string& layout) {
         picture("discount-center-" + layout + "-bought");
     }
 
+    visitTheSeasonPass(layout);
+
     if (const auto landscape = std::dynamic_pointer_cast<kx::KXMVPropsDiscountView>(window))
         tap(landscape->closeButton(), "the discount center's close button");
     else if (const auto portrait = std::dynamic_pointer_cast<kx::KXPorPropsDiscountView>(window))
