@@ -284,13 +284,16 @@ private:
 
 TEST_P(SeasonPassPage, IsTheHostsPageOfMenu23AndNeverShowsTheDailyGift) {
     auto pass = edition(0);
-    pass.day_gift_get = 0;
     const auto page = show(pass, 0);
     EXPECT_EQ(landscape(), std::dynamic_pointer_cast<KXMVWarOrderCell>(page) != nullptr);
     EXPECT_EQ(!landscape(), std::dynamic_pointer_cast<KXPorWarOrderCell>(page) != nullptr);
-    EXPECT_FALSE(shown(page->dayGiftImage()));
     EXPECT_NE(driver::findText("第一季战令", page), nullptr);
     EXPECT_NE(driver::findText(pass.rule_1, page), nullptr);
+    for (const int64_t claimed : {0, 1}) {
+        pass.day_gift_get = claimed;
+        rebind(pass, 0);
+        EXPECT_FALSE(shown(page->dayGiftImage())) << claimed;
+    }
 }
 
 TEST_P(SeasonPassPage, AnAcceptedClaimGoesOutForItsEditionAndReloadsFromTheMainQueue) {

@@ -152,7 +152,6 @@ kit::Placed placed(const kit::TwinLayout<P>& table, kit::Canvas canvas, P part) 
     return {{f.x * across, f.y, f.width * across, f.height}, place.style, scale, true};
 }
 
-template <class P>
 kit::Placed pointFont(kit::Placed place) {
     place.scalesFonts = false;
     return place;
@@ -331,8 +330,8 @@ void KXWarOrderHead::activatedClick() {
 
 void KXMVLanWarOrderChildHeadView::didCreate() {
     KXWarOrderHead::didCreate();
-    normalTitleLabel_ = kit::label(*this, pointFont<HeadPart>(placed(kHead, canvas(), HeadPart::normalTitle)), kNormalTitle);
-    highTitleLabel_ = kit::label(*this, pointFont<HeadPart>(placed(kHead, canvas(), HeadPart::highTitle)), kHighTitle);
+    normalTitleLabel_ = kit::label(*this, pointFont(placed(kHead, canvas(), HeadPart::normalTitle)), kNormalTitle);
+    highTitleLabel_ = kit::label(*this, pointFont(placed(kHead, canvas(), HeadPart::highTitle)), kHighTitle);
 }
 
 std::shared_ptr<KXMVLanWarOrderChildHeadView> KXMVLanWarOrderChildHeadView::getView() {
