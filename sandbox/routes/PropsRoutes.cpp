@@ -371,20 +371,40 @@ Json* rechargeConfig(Json& state) {
     return info ? &(*info)["config"] : nullptr;
 }
 
-Response rechargeStart(const Request&, Json& state) {
+/// A turn runs from its start to its end; an end closes it, whatever it counted.
+std::string rechargeTurnKey(const Request& request) { return request.field("role_id"); }
+
+Response rechargeStart(const Request& request, Json& state) {
     auto* config = rechargeConfig(state);
     if (!config) return Response::refusal("活动未开启");
     const auto left = os::integerOf(os::field(*config, "nums"));
     if (left < 1) return Response::refusal("次数不足");
     (*config)["nums"] = left - 1;
+    state["props_recharge_turns"][rechargeTurnKey(request)] = true;
     return Response::success({{"nums", left - 1}});
+}
+
+/// The multiplier that a turn's taps earn.
+std::string rechargeMultiplier(int64_t taps) {
+    if (taps >= 30) return "3";
+    if (taps >= 10) return "2";
+    return "1";
 }
 
 Response rechargeEnd(const Request& request, Json& state) {
     auto* config = rechargeConfig(state);
     if (!config) return Response::refusal("活动未开启");
-    const auto taps = std::max<int64_t>(0, os::text::integerValue(request.field("remarks")));
-    return Response::success({{"taps", taps}, {"money", os::integerOf(os::field(*config, "select_money"))}});
+    auto& turns = state["props_recharge_turns"];
+    const auto key = rechargeTurnKey(request);
+    if (!turns.is_object() || !turns.contains(key)) return Response::refusal("请先开始刷充");
+    const auto remark = request.field("remarks");
+    const auto taps = os::text::integerValue(remark);
+    if (taps < 1 || std::to_string(taps) != remark) return Response::refusal("次数错误");
+    turns.erase(key);
+    auto answer = Json::object({{"code", 200},
+                                {"msg", rechargeMultiplier(taps)},
+                                {"data", {{"taps", taps}, {"money", os::integerOf(os::field(*config, "select_money"))}}}});
+    return Response::json(answer);
 }
 
 Response rechargeChances(const Request& request, Json& state) {

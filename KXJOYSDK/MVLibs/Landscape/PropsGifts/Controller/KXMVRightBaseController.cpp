@@ -21,6 +21,7 @@
 #include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/View/KXMVLargeBillCell.h"
 // 19
 // 20
+#include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/View/KXMVInfiniteRechargeCell.h"
 // 22
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXKefuCenterCell.h"
 // 23
@@ -50,6 +51,7 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXRightViewCell>()
                                             {18, KXPropsPageHost::page<KXMVLargeBillCell>()},
                                             // 19
                                             // 20
+                                            {20, KXPropsPageHost::page<KXMVInfiniteRechargeCell>()},
                                             // 22
                                             {22, KXPropsPageHost::page<KXKefuCenterCell>()},
                                             // 23

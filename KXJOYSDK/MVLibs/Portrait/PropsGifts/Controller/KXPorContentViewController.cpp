@@ -21,6 +21,7 @@
 #include "KXJOYSDK/MVLibs/Portrait/PropsDiscount/View/KXMVPorLargeBillCell.h"
 // 19
 // 20
+#include "KXJOYSDK/MVLibs/Portrait/PropsDiscount/View/KXMVPorInfiniteRechargeCell.h"
 // 22
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorKefuCenterCell.h"
 // 23
@@ -50,6 +51,7 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXPorContentGiftCe
                                             {18, KXPropsPageHost::page<KXMVPorLargeBillCell>()},
                                             // 19
                                             // 20
+                                            {20, KXPropsPageHost::page<KXMVPorInfiniteRechargeCell>()},
                                             // 22
                                             {22, KXPropsPageHost::page<KXPorKefuCenterCell>()},
                                             // 23

@@ -1,0 +1,25 @@
+#include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/View/KXMVInfiniteBtn.h"
+
+#include "KXJOYSDK/MVLibs/Main/Kit/KXKitBuilders.h"
+
+namespace kx {
+
+using namespace os::ui;
+
+namespace {
+
+enum class Part { name };
+
+const kit::Layout<Part> kLayout(kit::Canvas::current,
+                                {{Part::name,
+                                  {{0, 86, 104, 15},
+                                   {.fontSize = 12, .textColor = Color::white(), .alignment = TextAlignment::Center}}}});
+
+}  // namespace
+
+void KXMVInfiniteBtn::didCreate() {
+    Button::didCreate();
+    name_ = kit::label(*this, kLayout[Part::name]);
+}
+
+}  // namespace kx
