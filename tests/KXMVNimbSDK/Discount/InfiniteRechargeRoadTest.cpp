@@ -18,42 +18,9 @@ using os::Json;
 using sandbox::Fault;
 namespace driver = os::ui::driver;
 
-constexpr char kStart[] = "/infinitebrush/start";
-constexpr char kEnd[] = "/infinitebrush/end";
-constexpr char kGetAll[] = "/infinitebrush/getall";
-
 class InfiniteRechargeRoad : public InfiniteRechargeTest, public WithParamInterface<bool> {
 protected:
     bool landscape() const { return GetParam(); }
-
-    std::vector<std::string> remarks(const char* path) const {
-        std::vector<std::string> found;
-        for (const auto& request : server.requests(path)) found.push_back(request.field("remarks"));
-        return found;
-    }
-    static std::shared_ptr<KXMVInfiniteSuccessView> result() { return driver::find<KXMVInfiniteSuccessView>(); }
-    infinite::Phase phase() {
-        return withPage([](auto& page) { return page.turn().phase; });
-    }
-    bool tileTakesTaps() {
-        return withPage([](auto& page) { return page.selectedBtn()->isUserInteractionEnabled(); });
-    }
-    /// Coin views on the page.
-    size_t coins() {
-        const auto content = withPage([](auto& page) { return page.contentView(); });
-        size_t count = 0;
-        for (const auto& view : driver::findAll<os::ui::ImageView>(content))
-            count += view->imageName().find("jinbi_rain_") != std::string::npos;
-        return count;
-    }
-    /// Runs the countdown out, into the taps.
-    void countDown() { advance(6s); }
-    void expectIdle() {
-        EXPECT_EQ(phase(), infinite::Phase::idle);
-        EXPECT_TRUE(tileTakesTaps());
-        EXPECT_EQ(barFill(), 0);
-        EXPECT_EQ(countdownPicture(), "");
-    }
 };
 
 TEST_P(InfiniteRechargeRoad, ATurnStartsSignedCountsDownFromSixAndWithoutTapsEndsAsOne) {

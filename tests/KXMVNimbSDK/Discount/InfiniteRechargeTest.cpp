@@ -41,4 +41,41 @@ std::string InfiniteRechargeTest::countdownPicture() {
     });
 }
 
+std::vector<std::string> InfiniteRechargeTest::remarks(const char* path) const {
+    std::vector<std::string> found;
+    for (const auto& request : server.requests(path)) found.push_back(request.field("remarks"));
+    return found;
+}
+
+std::shared_ptr<KXMVInfiniteSuccessView> InfiniteRechargeTest::result() {
+    return driver::find<KXMVInfiniteSuccessView>();
+}
+
+infinite::Phase InfiniteRechargeTest::phase() {
+    return withPage([](auto& page) { return page.turn().phase; });
+}
+
+bool InfiniteRechargeTest::tileTakesTaps() {
+    return withPage([](auto& page) { return page.selectedBtn()->isUserInteractionEnabled(); });
+}
+
+size_t InfiniteRechargeTest::coins() {
+    const auto content = withPage([](auto& page) { return page.contentView(); });
+    size_t count = 0;
+    for (const auto& view : driver::findAll<os::ui::ImageView>(content))
+        count += view->imageName().find("jinbi_rain_") != std::string::npos;
+    return count;
+}
+
+void InfiniteRechargeTest::countDown() {
+    advance(std::chrono::seconds(infinite::kCountdownSeconds));
+}
+
+void InfiniteRechargeTest::expectIdle() {
+    EXPECT_EQ(phase(), infinite::Phase::idle);
+    EXPECT_TRUE(tileTakesTaps());
+    EXPECT_EQ(barFill(), 0);
+    EXPECT_EQ(countdownPicture(), "");
+}
+
 }  // namespace kx::test

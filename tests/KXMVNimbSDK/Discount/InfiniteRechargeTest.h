@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/PopView/KXMVInfiniteSuccessView.h"
 #include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/View/KXMVInfiniteRechargeCell.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsDiscount/View/KXMVPorInfiniteRechargeCell.h"
 #include "tests/KXMVNimbSDK/Discount/DiscountCenterTest.h"
@@ -13,6 +14,10 @@ namespace kx::test {
 /// beside it to switch to.
 class InfiniteRechargeTest : public DiscountCenterTest {
 protected:
+    static constexpr char kStart[] = "/infinitebrush/start";
+    static constexpr char kEnd[] = "/infinitebrush/end";
+    static constexpr char kGetAll[] = "/infinitebrush/getall";
+
     /// The recharge page of the center on show, whichever layout, with `use(page)`.
     template <class Use>
     auto withPage(Use use) {
@@ -33,6 +38,17 @@ protected:
     /// Width of the bar over width of its ground.
     double barFill();
     std::string countdownPicture();
+    /// The remarks of the requests of that path so far.
+    std::vector<std::string> remarks(const char* path) const;
+    /// The won amount's pop-up, or null.
+    static std::shared_ptr<KXMVInfiniteSuccessView> result();
+    infinite::Phase phase();
+    bool tileTakesTaps();
+    /// Coin views on the page.
+    size_t coins();
+    /// Runs the countdown out, into the taps.
+    void countDown();
+    void expectIdle();
 };
 
 }  // namespace kx::test
