@@ -8,6 +8,10 @@
 #include "demo/Game.h"
 #include "sandbox/Sandbox.h"
 
+namespace kx {
+class KXDiscountWindow;
+}
+
 namespace demo {
 
 /// Plays the player: walks the game from launch to logout and takes a picture of every screen.
@@ -51,6 +55,8 @@ private:
     void visitTheDiscountCenter();
     void buyInTheDiscountCenter(const std::string& layout);
     void visitTheSeasonPass(const std::string& layout);
+    /// On menu 20, when the center lists it: one turn from the tip to the won amount.
+    void playAnInfiniteRecharge(kx::KXDiscountWindow& window, const std::string& layout);
     /// Taps the menu entry with that caption, swiping a strip towards it first.
     void tapEntry(kx::KXPropsMenu& menu, const std::string& caption);
 

@@ -50,6 +50,7 @@ void Tour::buyInTheDiscountCenter(const std::string& layout) {
     const auto window = discountCenter();
     if (!window) throw std::runtime_error("the discount center did not open");
     picture("discount-center-" + layout);
+    playAnInfiniteRecharge(*window, layout);
     if (shownMenu() != "18") {
         for (const auto& item : window->menuGiftsInfo())
             if (item.menu_id == "18") tapEntry(window->propsMenu(), item.menu_name);
