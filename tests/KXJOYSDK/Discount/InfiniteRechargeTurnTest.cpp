@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/View/KXInfiniteCoinRain.h"
 #include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/View/KXInfiniteTurn.h"
 
 // One turn of the unlimited recharge as a table: what each event does in each phase.
@@ -115,6 +116,32 @@ TEST(InfiniteRechargeTurn, TheAmountIsTheSelectedMoneyTimesTheMessageWithoutOver
     for (const auto& c : cases) {
         SCOPED_TRACE(c.msg.dump());
         EXPECT_EQ(wonAmount(c.selectMoney, c.msg), c.amount);
+    }
+}
+
+TEST(InfiniteRechargeCoins, ACoinFallsAnywhereItFitsAndAtTheLeftWhereNoneFitsBeside) {
+    struct Case {
+        uint32_t draw;
+        double screenWidth;
+        double x;
+    };
+    const Case cases[] = {
+        {500, 100, 500 % 69},
+        {68, 100, 68},
+        {69, 100, 0},
+        {std::numeric_limits<uint32_t>::max(), 667, std::numeric_limits<uint32_t>::max() % 636},
+        // One point of room beside a coin leaves one place.
+        {7, 32, 0},
+        {7, 32.9, 0},
+        // Narrower, there is no room to spread the coins over.
+        {7, 31.5, 0},
+        {7, 20, 0},
+        {7, 0, 0},
+        {7, std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screenWidth);
+        EXPECT_EQ(KXInfiniteCoinRain::coinX(c.draw, c.screenWidth), c.x);
     }
 }
 

@@ -229,15 +229,19 @@ TEST_P(InfiniteRechargeRoad, ACloseDuringTheCountdownCancelsItButOnceTapsBeganTh
     countDown();
     ASSERT_TRUE(tapTile());
     ASSERT_TRUE(tapTile());
+    const std::weak_ptr<KXPropsPageCell> page = center()->pageHost().page();
     center()->closeClick();
     advance(1s);
     EXPECT_EQ(center(), nullptr);
     advance(4s);
     EXPECT_THAT(remarks(kEnd), ElementsAre("2"));
     ASSERT_NE(result(), nullptr);
+    EXPECT_FALSE(page.expired());
     ASSERT_TRUE(driver::tap(result()->sureBtn()));
     settle();
     EXPECT_EQ(result(), nullptr);
+    // The turn over, the page goes.
+    EXPECT_TRUE(page.expired());
 }
 
 TEST_P(InfiniteRechargeRoad, ARainMakesAtMostFiftyCoinsWhateverTheTapsAndLeavesNone) {

@@ -227,7 +227,7 @@ void KXInfiniteRechargePage<Base>::perform(const TurnAction& action) {
     case TurnAction::countTap: countTap(os::text::integerValue(action.text)); break;
     case TurnAction::sendEnd: sendEnd(action.text); break;
     case TurnAction::showResult: showResult(action.text); break;
-    case TurnAction::reset: showProgress(0); break;
+    case TurnAction::reset: endTurn(); break;
     }
 }
 
@@ -257,23 +257,24 @@ void KXInfiniteRechargePage<Base>::sendStart() {
 template <class Base>
 void KXInfiniteRechargePage<Base>::startCountdown() {
     startImg_->setHidden(false);
-    // The registry holds the page until the countdown ends: a switch to another menu leaves the turn
-    // running, and a close cancels the countdown.
-    const auto page = shared(this);
+    // The key has no menu prefix: a switch to another menu leaves it running, and a close cancels it.
     KXMVCountdown::shareInstance().time(
         infinite::kCountdownSeconds,
-        [page](double remaining) {
-            page->handle({TurnEvent::countdownTick, static_cast<int64_t>(std::ceil(remaining))});
-        },
-        [page](const std::string&) { page->handle({TurnEvent::countdownDone}); }, kCountdownKey);
+        weakAction(this,
+                   [this](double remaining) {
+                       handle({TurnEvent::countdownTick, static_cast<int64_t>(std::ceil(remaining))});
+                   }),
+        weakAction(this, [this](const std::string&) { handle({TurnEvent::countdownDone}); }), kCountdownKey);
 }
 
 template <class Base>
 void KXInfiniteRechargePage<Base>::startTapping() {
     startImg_->setHidden(true);
-    // Once the taps have begun, the end goes out and its result shows whatever happens to the page.
+    // Once the taps have begun, the end goes out and its result shows whatever happens to the page
+    // meanwhile: the page holds itself until the turn is over. Only the main thread lets it go.
+    keeper_ = shared(this);
     mainQueue().after(os::dispatch::Seconds(infinite::kTappingSeconds),
-                      [page = shared(this)] { page->handle({TurnEvent::tappingOver}); });
+                      weakAction(this, [this] { handle({TurnEvent::tappingOver}); }));
 }
 
 template <class Base>
@@ -286,23 +287,35 @@ void KXInfiniteRechargePage<Base>::countTap(int64_t process) {
 
 template <class Base>
 void KXInfiniteRechargePage<Base>::sendEnd(const std::string& remark) {
-    const auto page = shared(this);
+    // The answers hold the page weakly: their blocks may go on the loader's thread.
     this->viewModel()->infinitebrushStartWithRemark(
         remark, this->userInfo(), "/infinitebrush/end",
-        [page](const os::Json& answer) {
-            mainQueue().async([page, msg = os::field(answer, "msg")] {
-                page->handle({TurnEvent::endAccepted, page->model_.menu_info.config.select_money, msg});
+        [weak = weak(this)](const os::Json& answer) {
+            mainQueue().async([weak, msg = os::field(answer, "msg")] {
+                if (const auto page = weak.lock())
+                    page->handle({TurnEvent::endAccepted, page->model_.menu_info.config.select_money, msg});
             });
         },
-        [page](const os::Json&) { mainQueue().async([page] { page->handle({TurnEvent::endRefused}); }); });
+        [weak = weak(this)](const os::Json&) {
+            mainQueue().async([weak] {
+                if (const auto page = weak.lock()) page->handle({TurnEvent::endRefused});
+            });
+        });
 }
 
 template <class Base>
 void KXInfiniteRechargePage<Base>::showResult(const std::string& amount) {
     auto result = make<KXMVInfiniteSuccessView>();
     result->bindModel(amount);
-    result->setCloseBlock([page = shared(this)] { page->handle({TurnEvent::resultClosed}); });
+    result->setCloseBlock(weakAction(this, [this] { handle({TurnEvent::resultClosed}); }));
     result->show();
+}
+
+template <class Base>
+void KXInfiniteRechargePage<Base>::endTurn() {
+    showProgress(0);
+    // Let go of the page on a later turn of the main queue, outside its own call.
+    if (keeper_) mainQueue().async([keeper = std::move(keeper_)] {});
 }
 
 template <class Base>

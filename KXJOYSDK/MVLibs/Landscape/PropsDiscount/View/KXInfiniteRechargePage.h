@@ -67,6 +67,7 @@ private:
     void countTap(int64_t process);
     void sendEnd(const std::string& remark);
     void showResult(const std::string& amount);
+    void endTurn();
     void showProgress(int64_t process);
     void lockTapTarget();
 
@@ -78,6 +79,8 @@ private:
     std::shared_ptr<os::ui::Label> countLabel_;
     std::shared_ptr<os::ui::Button> buyButton_, ruleBtn_;
     std::shared_ptr<KXInfiniteCoinRain> coinRain_;
+    /// The page itself, from the taps until the turn is over.
+    std::shared_ptr<KXInfiniteRechargePage> keeper_;
 };
 
 }  // namespace kx
