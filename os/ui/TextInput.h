@@ -9,6 +9,9 @@ namespace os::ui {
 /// the keyboard's first responder.
 class TextInput {
 public:
+    /// What the return key of the game's keyboard says while this input is edited.
+    enum class ReturnKey { Default, Next, Done };
+
     /// Every hook is optional. One that refers to a view above the input should be a weakAction(),
     /// or capture a weak pointer where it has to answer.
     struct Hooks {
@@ -39,6 +42,8 @@ public:
 
     bool isEditable() const { return editable_; }
     void setEditable(bool editable);
+    ReturnKey returnKeyType() const { return returnKey_; }
+    void setReturnKeyType(ReturnKey kind) { returnKey_ = kind; }
     /// A bar that stands on top of the keyboard while this input is edited.
     const ViewPtr& inputAccessoryView() const { return accessory_; }
     void setInputAccessoryView(ViewPtr view) { accessory_ = std::move(view); }
@@ -78,6 +83,7 @@ private:
     Color placeholderColor_;
     TextFormat format_;
     bool editable_ = true;
+    ReturnKey returnKey_ = ReturnKey::Default;
     ViewPtr accessory_;
     mutable std::optional<TextLayout> layout_;
 };

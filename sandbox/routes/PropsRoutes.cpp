@@ -3,6 +3,7 @@
 
 #include "os/dispatch/Clock.h"
 #include "os/foundation/Text.h"
+#include "sandbox/routes/QuestionState.h"
 #include "sandbox/routes/ResourceState.h"
 #include "sandbox/routes/Route.h"
 #include "sandbox/routes/WelfareState.h"
@@ -504,47 +505,6 @@ Response exchange(const Request& request, Json& state) {
     balance = os::integerOf(balance) - price;
     (*gift)["status"] = 1;
     return Response::success({{"coins", balance}});
-}
-
-// The questionnaire: answers are kept per theme and step.
-
-Json questionnaireAt(Json& state, const std::string& roleId) {
-    auto& questions = state["props_questions"];
-    auto theme = questions["theme"];
-    const auto& answered = os::field(os::field(questions["answers"], roleId), os::textOf(theme, "themeId"));
-    const auto steps = answered.is_object() ? static_cast<int64_t>(answered.size()) : 0;
-    theme["steps"] = std::to_string(std::min<int64_t>(steps + 1, 3));
-    theme["status"] = steps >= 3 ? "1" : "0";
-    return theme;
-}
-
-Response questionList(const Request& request, Json& state) {
-    return Response::success(questionnaireAt(state, os::textOf(request.json(), "roleId")));
-}
-
-Response questionGifts(const Request& request, Json& state) {
-    const auto& questions = state["props_questions"];
-    if (os::textOf(request.json(), "themeId") != os::textOf(os::field(questions, "theme"), "themeId"))
-        return Response::success(Json::array());
-    return Response::success(os::field(questions, "gifts"));
-}
-
-Response answerQuestions(const Request& request, Json& state) {
-    const auto body = request.json();
-    const auto step = os::text::split(request.path, "/").back();
-    if (step.empty() || step.find_first_not_of("0123456789") != step.npos)
-        return Response::refusal("步骤错误");
-    const auto themeId = os::textOf(body, "themeId");
-    if (themeId != os::textOf(state["props_questions"]["theme"], "themeId"))
-        return Response::refusal("问卷不存在");
-    auto answers = Json::object();
-    for (const char* key : {"answers", "answers2", "answers3"}) {
-        if (body.contains(key)) answers[key] = body[key];
-    }
-    if (answers.empty()) return Response::refusal("请填写答案");
-    const auto roleId = os::textOf(body, "roleId");
-    state["props_questions"]["answers"][roleId][themeId][step] = answers;
-    return Response::success(questionnaireAt(state, roleId));
 }
 
 // Sponsor privileges and the season pass

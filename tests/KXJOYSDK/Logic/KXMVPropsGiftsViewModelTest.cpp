@@ -50,6 +50,12 @@ void PrintTo(const Operation& operation, std::ostream* out) {
 }
 
 const KXJSuperRoleModel kRole = PropsClientTest::role();
+// The sandbox's three stages answered in full.
+const std::string kFirstStage =
+    R"([{"questionId":"1","answer":["一周以内"]},{"questionId":"2","answer":["副本"]},{"questionId":"3","answer":["多出活动"]}])";
+const std::string kSecondStage = R"([{"questionId":"4","answer":["晚上"]},{"questionId":"5","answer":["新地图"]}])";
+const std::string kThirdStage =
+    R"([{"questionId":"6","answer":["张三"]},{"questionId":"7","answer":["13800000000"]},{"questionId":"8","answer":["北京"]}])";
 
 Json successCall(Json value, const char* queue = "answer") {
     return PropsClientTest::call("success", std::move(value), queue);
@@ -236,7 +242,7 @@ const Operation kOperations[] = {
           {"questionGiftList", {{{"name", "宝石"}, {"amount", "10"}}}},
           {"list",
            {{{"options", {{{"content", "一周以内"}, {"isSelected", false}}, {{"content", "一个月以上"}}}}},
-            {{"options", Json::array({Json::object(), Json::object(), Json::object()})}},
+            {{"options", Json(std::vector<Json>(20, Json::object()))}},
             {{"options", Json::array()}}}}})},
     {"QuestionGifts",
      "/api/v1/question/questionGift/list",
@@ -248,10 +254,10 @@ const Operation kOperations[] = {
      OnRefusal::nothing,
      Data::array},
     {"SubmitAnswers",
-     "/api/v1/question/answer/select/2",
+     "/api/v1/question/answer/select/1",
      Form::encrypted,
      {{"themeId", "1"},
-      {"answers", "[\"副本\"]"},
+      {"answers", kFirstStage},
       {"superUserId", "100001"},
       {"roleId", "500001"},
       {"playerId", "r-1"},
@@ -260,12 +266,12 @@ const Operation kOperations[] = {
       {"platformId", "40061"},
       {"serviceId", "1"}},
      SEND(c.submitQuestionAireWithInfoModel(kRole,
-                                            {{"themeId", "1"}, {"steps", 2}, {"answers", "[\"副本\"]"}},
+                                            {{"themeId", "1"}, {"steps", 1}, {"answers", kFirstStage}},
                                             t.block<KXMVQuestionAireModel>("success"), KO)),
      successCall(
          {{"steps", "2"},
           {"list",
-           {{{"options", {{{"content", "一周以内"}}, Json::object()}}}, Json::object(), Json::object()}}})},
+           {{{"options", {{{"content", "白天"}}, Json::object(), Json::object()}}}, Json::object()}}})},
     {"PrivilegeOrder", "/api/v1/privileges/api/findPrivilege4/1001/500001", Form::get, Json::object(),
      SEND(c.findPrivilege4WithInfoModel(kRole, t.block<std::string>("success"), KO)),
      successCall("144,141,143,142,145,146", "main"), true, OnRefusal::nothing, Data::text},
@@ -676,7 +682,7 @@ TEST_F(QuestionnaireRequests, ReachesThePageOnlyWithItsGifts) {
 TEST_F(QuestionnaireRequests, ASubmitLeavesTheCallersFieldsAloneAndSendsOnlyDigitsAsItsStep) {
     auto client = std::make_shared<Client>();
     const Json param{
-        {"themeId", "1"}, {"steps", "1"}, {"answers", "[\"一周以内\"]"}, {"superUserId", "someone else"}};
+        {"themeId", "1"}, {"steps", "1"}, {"answers", kFirstStage}, {"superUserId", "someone else"}};
     const auto copy = param;
     client->submitQuestionAireWithInfoModel(kRole, param, block<KXMVQuestionAireModel>("success"), failure());
     EXPECT_THAT(takeCalls(), ElementsAre(Includes(successCall({{"steps", "2"}}))));
@@ -699,9 +705,12 @@ TEST_F(QuestionnaireRequests, ASubmitLeavesTheCallersFieldsAloneAndSendsOnlyDigi
 
     // Answers are kept per theme: after the three steps the questionnaire is finished. One at a
     // time, as requests under way together may reach the server in any order.
-    for (const auto* step : {"2", "3"}) {
+    for (const auto& [step, key, answers] :
+         {std::tuple{"2", "answers2", kSecondStage}, std::tuple{"3", "answers3", kThirdStage}}) {
         auto next = param;
+        next.erase("answers");
         next["steps"] = step;
+        next[key] = answers;
         client->submitQuestionAireWithInfoModel(kRole, next, {}, {});
         settle();
     }

@@ -15,6 +15,7 @@
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXOnlineWelfareCell.h"
 // 9
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXDayWelfareCell.h"
+#include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXQuestionnAireCell.h"
 // 10
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXHolidayWelfareCell.h"
 // 18
@@ -61,6 +62,6 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXRightViewCell>()
 }  // namespace
 
 KXMVRightBaseController::KXMVRightBaseController()
-    : KXGiftPageHost(kPages, KXPropsPageHost::page<KXRightViewCell>(), kit::Canvas::landscape, 367) {}
+    : KXGiftPageHost(kPages, KXPropsPageHost::page<KXQuestionnAireCell>(), kit::Canvas::landscape, 367) {}
 
 }  // namespace kx

@@ -15,6 +15,7 @@
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorOnlineWelfareCell.h"
 // 9
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorDayWelfareCell.h"
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorQuestionnAireCell.h"
 // 10
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorHolidayWelfareCell.h"
 // 18
@@ -61,6 +62,6 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXPorContentGiftCe
 }  // namespace
 
 KXPorContentViewController::KXPorContentViewController()
-    : KXGiftPageHost(kPages, KXPropsPageHost::page<KXPorContentGiftCell>(), kit::Canvas::portrait, 525) {}
+    : KXGiftPageHost(kPages, KXPropsPageHost::page<KXPorQuestionnAireCell>(), kit::Canvas::portrait, 525) {}
 
 }  // namespace kx

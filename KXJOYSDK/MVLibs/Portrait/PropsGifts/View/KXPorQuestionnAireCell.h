@@ -1,0 +1,35 @@
+#pragma once
+
+#include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXQuestionnairePage.h"
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorContentGiftCell.h"
+
+namespace kx {
+
+/// The portrait questionnaire page (interface in KXQuestionnairePage.h): the tip at the bottom, the
+/// panel inside the tip's width. It concerns only binds of menu 9, and when the boot index lists both
+/// of menu 9's sub-pages ("211" and "21"), a switch at the top leads back to the daily welfare.
+class KXPorQuestionnAireCell : public KXQuestionnairePage<KXPorContentGiftCell> {
+public:
+    using KXQuestionnairePage::KXQuestionnairePage;
+
+    /// The switch's "Zeku商城" half: asks the container for sub-page 0.
+    void switchBtnClick();
+
+    const std::shared_ptr<os::ui::ImageView>& switchBg() const { return switchBg_; }
+    const std::shared_ptr<os::ui::Button>& switchBtn0() const { return switchBtn0_; }
+    const std::shared_ptr<os::ui::Button>& switchBtn1() const { return switchBtn1_; }
+
+protected:
+    void didCreate() override;
+    const kit::Layout<KXQuestionnairePart>& questionLayout() const override;
+    const KXQuestionnaireMetrics& metrics() const override;
+    os::Rect rewardTagFrame(double panelWidth) const override;
+    void placeHeader(const std::string& title, const os::ui::AttributedText& contents) override;
+    bool willBind(const std::string& event) override;
+
+private:
+    std::shared_ptr<os::ui::ImageView> switchBg_;
+    std::shared_ptr<os::ui::Button> switchBtn0_, switchBtn1_;
+};
+
+}  // namespace kx
