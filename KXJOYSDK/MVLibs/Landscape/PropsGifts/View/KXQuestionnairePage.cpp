@@ -9,6 +9,8 @@
 #include "KXJOYSDK/MVLibs/Main/Logic/KXPropsRequest.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXMVCountdown.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorContentGiftCell.h"
+#include <nlohmann/json.hpp>
+
 #include "os/dispatch/Queue.h"
 #include "os/foundation/Log.h"
 #include "os/foundation/Text.h"
@@ -87,10 +89,12 @@ template <class Base>
 std::optional<std::string> KXQuestionnairePage<Base>::answerText(const KXMVQuestionAireModel& model,
                                                                  const std::vector<std::string>& fields) {
     const bool form = integer(model.steps) == 3;
-    auto answers = os::Json::array();
+    // Each object reads "questionId" first, as the server's own clients write it.
+    using Ordered = nlohmann::ordered_json;
+    auto answers = Ordered::array();
     for (std::size_t i = 0; i < model.list.size(); ++i) {
         const auto& question = model.list[i];
-        auto answer = os::Json::array();
+        auto answer = Ordered::array();
         if (form) {
             answer.push_back(i < fields.size() ? fields[i] : std::string());
         } else if (question.types == "2") {
@@ -102,7 +106,7 @@ std::optional<std::string> KXQuestionnairePage<Base>::answerText(const KXMVQuest
         answers.push_back({{"questionId", question.ID}, {"answer", std::move(answer)}});
     }
     try {
-        return answers.dump(-1, ' ', false, os::Json::error_handler_t::strict);
+        return answers.dump(-1, ' ', false, Ordered::error_handler_t::strict);
     } catch (const std::exception&) {
         return std::nullopt;
     }
