@@ -46,8 +46,10 @@ void QuestionnaireTest::tapOption(std::size_t i) {
     ASSERT_TRUE(label) << "no option " << i;
     // Scrolled to, as the player would.
     const auto scroll = withPage([](auto& page) { return page.contentScroll(); });
-    const double most = std::max(0.0, scroll->contentSize().height - scroll->height());
-    scroll->setContentOffset({0, std::min(label->y(), most)});
+    if (label->frame().maxY() > scroll->contentOffset().y + scroll->height()) {
+        const double most = std::max(0.0, scroll->contentSize().height - scroll->height());
+        scroll->setContentOffset({0, std::min(label->y(), most)});
+    }
     ASSERT_TRUE(driver::tap(label));
     settle();
 }

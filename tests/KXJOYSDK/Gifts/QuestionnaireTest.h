@@ -28,6 +28,8 @@ public:
 
     QuestionnaireTest() { listSubPages({"21"}); }
 
+    sandbox::Sandbox& sandbox() { return server; }
+
     /// Calls `read` with the page of whichever layout is shown.
     template <class Read>
     auto withPage(Read read) {
