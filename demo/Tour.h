@@ -52,6 +52,8 @@ private:
     void visitTheDailyWelfare();
     void walkTheDailyWelfare(const std::string& layout, bool act);
     void greetOnTheServiceSite();
+    void answerTheQuestionnaire();
+    void answerTheShownStage();
     void visitTheDiscountCenter();
     void buyInTheDiscountCenter(const std::string& layout);
     void visitTheSeasonPass(const std::string& layout);

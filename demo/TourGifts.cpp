@@ -59,6 +59,7 @@ void Tour::visitTheGiftCenter() {
         closeTheGiftCenter();
     }
     visitTheDailyWelfare();
+    answerTheQuestionnaire();
 
     buyATimeLimitedGift();
     visitTheDiscountCenter();
