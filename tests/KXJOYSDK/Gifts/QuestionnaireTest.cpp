@@ -5,6 +5,7 @@
 #include "KXJOYSDK/MVLibs/Main/Manager/KXMVCountdown.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorDayWelfareCell.h"
 #include "os/ui/Keyboard.h"
+#include "os/ui/Screen.h"
 
 namespace kx::test {
 
@@ -469,7 +470,7 @@ struct Broken {
     friend void PrintTo(const Broken& broken, std::ostream* out) { *out << broken.name; }
 };
 
-class BrokenAnswers : public QuestionnaireTest, public WithParamInterface<std::tuple<bool, Broken>> {};
+class QuestionnaireFaults : public QuestionnaireTest, public WithParamInterface<std::tuple<bool, Broken>> {};
 
 const Broken kBroken[] = {
     {"ListTimesOut", QuestionnaireTest::kList, Fault::stall},
@@ -487,40 +488,57 @@ const Broken kBroken[] = {
     {"SubmitWrongTypes", "/api/v1/question/answer/select/1", [] { return Fault::answer(Response::success("文本")); }},
 };
 
-TEST_P(BrokenAnswers, KeepThePageAsItIs) {
+TEST_P(QuestionnaireFaults, KeepThePageAsItIs) {
     const auto& [inLandscape, broken] = GetParam();
     const bool submitting = broken.path.starts_with("/api/v1/question/answer");
-    if (!submitting) server.inject(broken.path, broken.fault(), 1);
+    // A completed questionnaire loads at every bind: the broken load is the second.
+    if (!submitting) answeredStages(3);
     open(inLandscape, "9");
+    const auto before = shown();
+    const auto sent = server.requests(broken.path).size();
+    server.inject(broken.path, broken.fault(), 1);
     if (submitting) {
         answerFirstStageUpToSubmit();
-        server.inject(broken.path, broken.fault(), 1);
-        tapNext();
+        withPage([](auto& page) { driver::tap(page.nextBtn()); });
+    } else {
+        center().refreshData();
     }
-    // Time-outs run on the clock.
-    clock.advance(120s);
-    server.release();
+    awaitRequest(broken.path, sent + 1);
+    if (broken.name.find("TimeOut") != std::string::npos || broken.name.find("TimesOut") != std::string::npos) {
+        // Time-outs run on the clock; other answers must not be timed out meanwhile.
+        clock.advance(120s);
+        server.release();
+    }
     settle();
+
     const auto now = shown();
-    if (submitting) {
+    if (broken.name == "SubmitWrongTypes") {
+        // Accepted is accepted: the page loads again, and shows the stage that the server still has.
+        EXPECT_THAT(hudMessages(), Contains("提交成功"));
+        EXPECT_EQ(now.index, 0);
+    } else if (submitting) {
         EXPECT_EQ(now.title, "问卷调查·一");
         EXPECT_EQ(now.index, 2) << "the stage and its answers stay for another try";
         EXPECT_THAT(hudMessages(), Not(Contains("提交成功")));
+        withPage([](auto& page) { EXPECT_EQ(page.answerView()->text(), "多出活动"); });
+    } else if (broken.name == "GiftsWrongTypes") {
+        // Rewards of no list are none.
+        EXPECT_EQ(now.tiles, 0u);
+        EXPECT_FALSE(now.rewardTag);
     } else {
-        EXPECT_FALSE(now.panel) << "nothing reached the page";
-        EXPECT_EQ(now.title, "");
+        EXPECT_EQ(now.notice, before.notice) << "nothing reached the page";
+        EXPECT_EQ(now.panel, before.panel);
     }
     if (broken.name.ends_with("Refused")) {
         EXPECT_THAT(hudMessages(), Contains(AnyOf("服务器繁忙", "没有奖励", "提交失败")));
     }
     // The next bind loads again, whatever became of the last load.
-    if (!submitting) {
-        reload();
-        EXPECT_TRUE(shown().panel);
-    }
+    const auto lists = server.requests(kList).size();
+    reload();
+    EXPECT_EQ(server.requests(kList).size(), lists + (submitting ? 0 : 1)) << "a stage in progress stays";
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, BrokenAnswers, Combine(Bool(), ValuesIn(kBroken)), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Faults, QuestionnaireFaults, Combine(Bool(), ValuesIn(kBroken)), [](const auto& info) {
     return std::string(std::get<0>(info.param) ? "Landscape" : "Portrait") + std::get<1>(info.param).name;
 });
 
@@ -530,24 +548,29 @@ TEST_P(Questionnaire, TheKeyboardLiftsThePageSoTheInputSitsAboveItAndLetsItDownA
     answeredStages(2);
     openPage();
     auto& keyboard = os::ui::Keyboard::shared();
-    keyboard.setHeight(250);
     const auto field = withPage([](auto& page) { return page.formField(2); });
     const auto pageY = [&] { return withPage([](auto& page) { return page.y(); }); };
-    const double before = pageY();
-    ASSERT_TRUE(field->becomeFirstResponder());
-    advance(1s);
-    const auto window = field->window();
-    const auto fieldBottom = window->convertFrom(field->bounds(), field.get()).maxY();
-    const auto keyboardTop = window->convertFrom(keyboard.frame(), nullptr).y;
-    if (keyboardTop < fieldBottom + 10) {
-        EXPECT_LT(pageY(), before);
-        EXPECT_NEAR(fieldBottom, keyboardTop - 10, 0.5);
-    } else {
-        EXPECT_EQ(pageY(), before) << "a field above the keyboard needs no lift";
+    const auto fieldBottom = [&] { return field->window()->convertFrom(field->bounds(), field.get()).maxY(); };
+    const double before = pageY(), bottom = fieldBottom();
+    const double screen = os::ui::Screen::main().size().height;
+    const struct {
+        const char* name;
+        double keyboardTop;  ///< against the field's bottom
+        double lift;
+    } cases[] = {{"covering the field", bottom - 20, 30}, {"just below it", bottom + 4, 0}, {"well below it", bottom + 40, 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        keyboard.setHeight(screen - each.keyboardTop);
+        ASSERT_TRUE(field->becomeFirstResponder());
+        advance(1s);
+        EXPECT_NEAR(pageY(), before - each.lift, 0.01);
+        if (each.lift > 0) {
+            EXPECT_NEAR(fieldBottom(), each.keyboardTop - 10, 0.01);
+        }
+        field->resignFirstResponder();
+        advance(1s);
+        EXPECT_EQ(pageY(), before) << "and back";
     }
-    field->resignFirstResponder();
-    advance(1s);
-    EXPECT_EQ(pageY(), before);
     keyboard.setHeight(0);
 }
 

@@ -653,15 +653,16 @@ void KXQuestionnairePage<Base>::keyboardWillShow() {
     const auto keyboard = this->convertFrom(window->convertFrom(Keyboard::shared().frame(), nullptr), window);
     if (keyboard.y >= field.maxY()) return;
     // From where the page stands now, so that moving to another field while the keyboard is up
-    // lifts it only as much as that field needs.
-    const double y = this->y() + keyboard.y - field.maxY() - 10;
-    animate(Keyboard::kAnimationDuration, [&] { this->setY(y); });
+    // lifts it only as much as that field needs. The lift is a translation: the host's table lays
+    // its row out again whenever it likes, and keeps a transform.
+    const double lift = this->transform().ty + keyboard.y - field.maxY() - 10;
+    animate(Keyboard::kAnimationDuration, [&] { this->setTransform(Transform::translation(0, lift)); });
 }
 
 template <class Base>
 void KXQuestionnairePage<Base>::keyboardWillHide() {
-    if (this->y() >= 0) return;
-    animate(Keyboard::kAnimationDuration, [&] { this->setY(0); });
+    if (this->transform().ty >= 0) return;
+    animate(Keyboard::kAnimationDuration, [&] { this->setTransform(Transform{}); });
 }
 
 template class KXQuestionnairePage<KXRightViewCell>;
