@@ -24,14 +24,47 @@ foreach(layer IN LISTS KX_SDK_FOLDERS)
     endif()
 endforeach()
 
+# Compiles up to this many sources of a target as one unit; 0 compiles each alone. The test presets
+# set it: most of a source's compile went to the headers that every source of its target reads again.
+set(KX_UNITY_BUILD 0 CACHE STRING "Sources a unity build compiles as one unit (0: none)")
+
+# Groups `sources` of `target` into units that share no name declared at namespace scope: the
+# screens' `Part` and `kLayout`, each source's helpers and macros. A change to a source configures
+# again, so that a name added to it regroups them.
+function(kx_unity_groups target sources)
+    if(KX_UNITY_BUILD LESS_EQUAL 1 OR NOT sources)
+        return()
+    endif()
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/unity-groups.py ${KX_UNITY_BUILD}
+            ${sources}
+        OUTPUT_VARIABLE groups COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "[^\n]+" groups "${groups}")
+    foreach(line IN LISTS groups)
+        string(REGEX MATCH "^([0-9]+) (.*)$" _ "${line}")
+        set_property(SOURCE ${CMAKE_MATCH_2} PROPERTY UNITY_GROUP ${target}-${CMAKE_MATCH_1})
+    endforeach()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP
+        UNITY_BUILD_CODE_BEFORE_INCLUDE
+            "// A name declared twice in this unit was missed by scripts/unity-groups.py: rename one, or give\n\
+// the source SKIP_UNITY_BUILD_INCLUSION (cmake/Targets.cmake).")
+    # GCC takes a class of a source's own with members of its anonymous namespace for one of a header,
+    # once the source is included.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
 # Gives `target` the project's options and every source below the folders that follow it.
 # A folder's main.cpp belongs to its program, which names it itself.
 function(kx_configure_target target)
+    set(all)
     foreach(folder IN LISTS ARGN)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
         list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
         target_sources(${target} PRIVATE ${sources})
+        list(APPEND all ${sources})
     endforeach()
+    kx_unity_groups(${target} "${all}")
     target_compile_features(${target} PUBLIC cxx_std_20)
     if(target IN_LIST KX_SDK_TARGETS)
         target_include_directories(${target} PUBLIC
@@ -49,4 +82,5 @@ endfunction()
 function(kx_add_library target)
     add_library(${target} STATIC)
     kx_configure_target(${target} ${ARGN})
+    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
 endfunction()
