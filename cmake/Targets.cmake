@@ -29,8 +29,8 @@ endforeach()
 set(KX_UNITY_BUILD 0 CACHE STRING "Sources a unity build compiles as one unit (0: none)")
 
 # Groups `sources` of `target` into units that share no name declared at namespace scope: the
-# screens' `Part` and `kLayout`, each source's helpers and macros. A change to a source configures
-# again, so that a name added to it regroups them.
+# screens' `Part` and `kLayout`, each source's helpers and macros. A new source regroups them as it
+# configures again; a name added to a source that is already in a group needs `cmake --preset NAME`.
 function(kx_unity_groups target sources)
     if(KX_UNITY_BUILD LESS_EQUAL 1 OR NOT sources)
         return()
@@ -44,11 +44,10 @@ function(kx_unity_groups target sources)
         string(REGEX MATCH "^([0-9]+) (.*)$" _ "${line}")
         set_property(SOURCE ${CMAKE_MATCH_2} PROPERTY UNITY_GROUP ${target}-${CMAKE_MATCH_1})
     endforeach()
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources})
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP
         UNITY_BUILD_CODE_BEFORE_INCLUDE
-            "// A name declared twice in this unit was missed by scripts/unity-groups.py: rename one, or give\n\
-// the source SKIP_UNITY_BUILD_INCLUSION (cmake/Targets.cmake).")
+            "// A name declared twice in this unit: `cmake --preset NAME` regroups the sources; if it stays,\n\
+// scripts/unity-groups.py misread it: rename it, or give the source SKIP_UNITY_BUILD_INCLUSION.")
     # GCC takes a class of a source's own with members of its anonymous namespace for one of a header,
     # once the source is included.
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
