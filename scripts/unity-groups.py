@@ -2,6 +2,7 @@
 """Puts a target's sources into unity groups of at most SIZE, no two of which declare one name.
 
     scripts/unity-groups.py SIZE FILE...    prints "GROUP FILE" for each file that joins a group
+    scripts/unity-groups.py --self-test
 
 A unity build compiles a group as one unit, so the names a source declares for itself (its anonymous
 namespace's tables and helpers, a screen's `Part` and `kLayout`, its macros) would meet those of the
@@ -9,8 +10,10 @@ other sources in the group. Two sources that declare a name at namespace scope n
 Names are read roughly, from the text; a source that declares nothing, or that no group can take
 without a clash, is left alone and compiled as it was.
 """
+import pathlib
 import re
 import sys
+import tempfile
 
 TOKEN = re.compile(
     r'R"(?P<delim>[^(\s]*)\((?:.|\n)*?\)(?P=delim)"'  # raw string
@@ -77,7 +80,7 @@ def names_of(text):
         if token.startswith("#"):
             define = DEFINE.match(token.strip())
             if define:
-                names.add("#" + define.group(1))
+                names.add(define.group(1))
             continue
         if token.startswith(("//", "/*")):
             continue
@@ -107,10 +110,9 @@ def names_of(text):
     return names
 
 
-def main():
-    size = int(sys.argv[1])
+def grouped(size, paths):
     groups = []  # (names, count)
-    for path in sys.argv[2:]:
+    for path in paths:
         with open(path, encoding="utf-8", errors="replace") as file:
             names = names_of(file.read())
         for number, (taken, count) in enumerate(groups):
@@ -121,6 +123,52 @@ def main():
         else:
             number = len(groups)
             groups.append((set(names), 1))
+        yield number, path
+
+
+# Sources as the screens, tests and services write them; each list is the group of every source.
+SELF_TEST = [
+    ("two screens' tables and parts",
+     ["namespace kx {\nnamespace {\nenum class Part { a };\nconst kit::Layout<Part> kLayout(x, {{Part::a, {}}});\n}\n}",
+      "namespace kx {\nnamespace {\nenum class Part { b };\nconst kit::Layout<Part> kLayout{x};\n}\n}",
+      "namespace kx {\nvoid KXOther::draw() { const int kLayout = 1; }\n}"],
+     [0, 1, 0]),
+    ("a helper, a static and a macro of the same name",
+     ["namespace {\nstd::string role(const Json& j) { return \"}\"; }\n}",
+      "static int role(int x) { return x; }",
+      "#define role 1\n",
+      "namespace os::ui {\nint View::role() const { return 0; }\n}"],
+     [0, 1, 2, 0]),
+    ("tests' fixtures and macros, a raw string with braces, an alias and a forward declaration",
+     ["namespace {\nclass Fixture : public testing::Test {};\nconst char* kPage = R\"(}{)\";\n}\nTEST_F(Fixture, A) {}",
+      "namespace {\nstruct Fixture {};\n}\nTEST(B, C) { int kPage = 2; }",
+      "namespace {\nusing Row = int;\nstruct Fixture;\n}\nTEST(D, E) {}",
+      "namespace {\nusing Row = long;\n}"],
+     [0, 1, 0, 1]),
+]
+
+
+def self_test():
+    failed = 0
+    with tempfile.TemporaryDirectory() as folder:
+        for name, sources, expected in SELF_TEST:
+            paths = []
+            for number, text in enumerate(sources):
+                path = pathlib.Path(folder) / f"{len(paths)}-{number}.cpp"
+                path.write_text(text)
+                paths.append(str(path))
+            got = [number for number, _ in grouped(8, paths)]
+            if got != expected:
+                failed += 1
+                print(f"{name}: groups {got}, expected {expected}")
+    print("sources that declare one name were kept apart" if not failed else "some shared a group")
+    return 1 if failed else 0
+
+
+def main():
+    if sys.argv[1:] == ["--self-test"]:
+        sys.exit(self_test())
+    for number, path in grouped(int(sys.argv[1]), sys.argv[2:]):
         print(number, path)
 
 
