@@ -27,6 +27,9 @@ endforeach()
 # Compiles up to this many sources of a target as one unit; 0 compiles each alone. The test presets
 # set it: most of a source's compile went to the headers that every source of its target reads again.
 set(KX_UNITY_BUILD 0 CACHE STRING "Sources a unity build compiles as one unit (0: none)")
+# The sanitizer presets precompile the standard and JSON headers for the libraries too. Optimising,
+# GCC 12 then sees an overlong copy in plain string concatenation, so the release build does not.
+option(KX_PRECOMPILED_HEADERS "Precompile the libraries' standard and JSON headers" OFF)
 
 # Groups `sources` of `target` into units that share no name declared at namespace scope: the
 # screens' `Part` and `kLayout`, each source's helpers and macros. A new source regroups them as it
@@ -81,8 +84,7 @@ endfunction()
 function(kx_add_library target)
     add_library(${target} STATIC)
     kx_configure_target(${target} ${ARGN})
-    # Optimising, GCC 12 sees an overlong copy in plain string concatenation once these are precompiled.
-    if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
+    if(KX_PRECOMPILED_HEADERS)
         target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
     endif()
 endfunction()
