@@ -166,8 +166,11 @@ TEST_F(PushServerTest, FloodsBackToBackOrAtARateAndAnswersMeanwhile) {
         events.insert(events.end(), rest.begin(), rest.end());
         ASSERT_EQ(events.size(), count + 2);
         EXPECT_EQ(std::ranges::count(events, text), long(count));
-        EXPECT_EQ(push.flooded(), flooded += count);
-        // The server notes the command on its own thread, a moment after its answer may have arrived.
+        // The server counts what it flooded and notes the command on its own thread, a moment after the
+        // last message and the answer may have arrived.
+        flooded += count;
+        EXPECT_TRUE(os::runloop::runUntil([&] { return push.flooded() == flooded; }))
+            << push.flooded() << " flooded, " << flooded << " expected";
         EXPECT_TRUE(os::runloop::runUntil([&] { return push.commands("10001").size() == 1; }))
             << "answered in the middle of the flood";
         push.clearCommands();
