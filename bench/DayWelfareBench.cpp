@@ -59,7 +59,38 @@ kx::KXPropsPageCell::MDict menu9() {
     return data;
 }
 
-void BindAndDrawTheDailyWelfarePageWithItsThreeAnswers(benchmark::State& state) {
+/// The page is made, its three answers come and it is shown: made, laid out and drawn at scale 2 is
+/// what counts. The bind and its round trips to the sandbox are not timed (the next figure has them):
+/// the page is bound outside the window and its answers are in before it is shown, as a page whose
+/// answers are at hand.
+void MakeLayOutAndDrawTheDailyWelfarePageWithItsThreeAnswersAtHand(benchmark::State& state) {
+    bench::SandboxApp app;
+    usePictures();
+    fillTheShop(app.server);
+    const auto data = menu9();
+    Renderer renderer(2);
+    const auto window = Application::shared().keyWindow();
+    for (auto _ : state) {
+        const auto page = make<kx::KXDayWelfareCell>(os::Rect{0, 0, 545, 367});
+        page->setUserInfo(bench::sandboxRole());
+        state.PauseTiming();
+        static_cast<kx::KXPropsPageCell&>(*page).binDataWithEvent("9", data, 0);
+        os::runloop::settle();
+        if (page->shopListArray().size() != 50 || page->recomListArray().empty()) state.SkipWithError("no answers");
+        state.ResumeTiming();
+        window->addSubview(page);
+        os::runloop::settle();
+        benchmark::DoNotOptimize(renderer.render());
+        state.PauseTiming();
+        page->removeFromSuperview();
+        os::runloop::settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(MakeLayOutAndDrawTheDailyWelfarePageWithItsThreeAnswersAtHand)->Unit(benchmark::kMillisecond);
+
+/// The same with the bind and its three requests to the in-process sandbox over the loopback.
+void BindAndDrawTheDailyWelfarePageWithItsThreeRequests(benchmark::State& state) {
     bench::SandboxApp app;
     usePictures();
     fillTheShop(app.server);
@@ -78,7 +109,7 @@ void BindAndDrawTheDailyWelfarePageWithItsThreeAnswers(benchmark::State& state) 
         state.ResumeTiming();
     }
 }
-BENCHMARK(BindAndDrawTheDailyWelfarePageWithItsThreeAnswers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BindAndDrawTheDailyWelfarePageWithItsThreeRequests)->Unit(benchmark::kMillisecond);
 
 void TheCustomerServiceSitesUserInfoReply(benchmark::State& state) {
     bench::SandboxApp app;

@@ -67,6 +67,7 @@ bool FontLibrary::addFile(const std::filesystem::path& file) {
         for (int i = 0; !patternText(pattern.get(), key, i).empty(); ++i)
             familiesByName_[patternText(pattern.get(), key, i)] = family;
     pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(fontMap_));
+    generation_.fetch_add(1, std::memory_order_release);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "os/ui/Font.h"
 
 #include <pango/pango.h>
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -25,6 +26,8 @@ public:
     PangoContext* context() const { return context_; }
     Description describe(const Font& font) const;
     Metrics metrics(const Font& font) const;
+    /// Grows whenever a font is added, so that text laid out before can be laid out anew.
+    std::uint64_t generation() const { return generation_.load(std::memory_order_acquire); }
 
 private:
     FontLibrary();
@@ -34,6 +37,7 @@ private:
     PangoFontMap* fontMap_;
     PangoContext* context_;
     std::map<std::string, std::string> familiesByName_;
+    std::atomic<std::uint64_t> generation_ = 0;
 };
 
 }  // namespace os::ui

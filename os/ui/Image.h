@@ -61,6 +61,9 @@ public:
     /// centre is not opaque. Worked out once, when it is first asked for.
     Rect opaquePixels(std::size_t frame = 0) const;
 
+    /// Internal: the pixels, which the copies that resizable() makes share with their original.
+    std::weak_ptr<const void> sharedPixels() const { return pixels_; }
+
     /// The first frame encoded; no bytes for an empty image.
     std::string pngData() const;
     std::string jpegData(double quality = 1) const;

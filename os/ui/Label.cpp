@@ -16,7 +16,7 @@ void Label::setAttributedText(AttributedText text) {
 Size Label::sizeThatFits(Size limit) const {
     TextFormat format = format_;
     if (format.maxLines != 1 && limit.width > 0) format.box.width = limit.width;
-    const Size size = TextLayout(text_, format).size();
+    const Size size = sharedLayout(text_, format)->size();
     return {std::ceil(size.width), std::ceil(size.height)};
 }
 
@@ -30,7 +30,7 @@ std::vector<std::string> Label::imageNames() const {
 const TextLayout& Label::layoutIn(Size box) const {
     TextFormat format = format_;
     format.box = box;
-    if (!layout_ || layout_->format() != format) layout_.emplace(text_, format);
+    if (!layout_ || layout_->format() != format) layout_ = sharedLayout(text_, format);
     return *layout_;
 }
 

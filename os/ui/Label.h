@@ -43,7 +43,7 @@ private:
 
     AttributedText text_;
     TextFormat format_{.lineBreakMode = LineBreakMode::TruncateTail, .maxLines = 1};
-    mutable std::optional<TextLayout> layout_;
+    mutable std::shared_ptr<const TextLayout> layout_;
 };
 
 }  // namespace os::ui

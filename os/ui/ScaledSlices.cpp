@@ -13,7 +13,7 @@ constexpr std::size_t kBudgetBytes = 24 << 20;
 constexpr std::size_t kLargestBytes = kBudgetBytes / 3;
 constexpr std::size_t kSightings = 32;
 
-bool sameOwner(const std::weak_ptr<const Image>& a, const std::weak_ptr<const Image>& b) {
+bool sameOwner(const std::weak_ptr<const void>& a, const std::weak_ptr<const void>& b) {
     return !a.owner_before(b) && !b.owner_before(a);
 }
 
@@ -54,8 +54,9 @@ void paintStretched(cairo_t* cairo, cairo_surface_t* part, double scaleX, double
 }
 
 bool ScaledSlices::Key::operator==(const Key& other) const {
-    return sameOwner(image, other.image) && frame == other.frame && source == other.source &&
-           width == other.width && height == other.height && turn == other.turn && alpha == other.alpha;
+    return sameOwner(pixels, other.pixels) && capInsets == other.capInsets && scale == other.scale &&
+           frame == other.frame && source == other.source && width == other.width && height == other.height &&
+           turn == other.turn && alpha == other.alpha;
 }
 
 ScaledSlices& ScaledSlices::forThisThread() {
@@ -86,7 +87,7 @@ std::shared_ptr<cairo_surface_t> ScaledSlices::find(const Key& key, const Draw& 
     }
     // Slices of images that are gone can never be asked for again.
     std::erase_if(entries_, [&](const Entry& entry) {
-        const bool gone = entry.key.image.expired();
+        const bool gone = entry.key.pixels.expired();
         if (gone) bytes_ -= entry.bytes;
         return gone;
     });

@@ -27,14 +27,23 @@ void paintStretched(_cairo* cairo, _cairo_surface* part, double scaleX, double s
 class ScaledSlices {
 public:
     struct Key {
-        std::weak_ptr<const Image> image;
+        Key(const ImagePtr& image, std::size_t frame, Rect source, int width, int height,
+            std::optional<Transform> turn = std::nullopt, double alpha = 1)
+            : pixels(image->sharedPixels()), capInsets(image->capInsets()), scale(image->scale()), frame(frame),
+              source(source), width(width), height(height), turn(turn), alpha(alpha) {}
+
+        /// The image's pixels and how they are placed: every copy of a picture that resizable()
+        /// makes for a view shares them.
+        std::weak_ptr<const void> pixels;
+        std::optional<EdgeInsets> capInsets;
+        double scale;
         std::size_t frame;
         /// The slice in the image's pixels; for a turned picture, the rect that the whole image fills.
         Rect source;
         int width, height;
         /// For a turned picture: from the rect's coordinates to the picture's pixels.
-        std::optional<Transform> turn{};
-        double alpha = 1;
+        std::optional<Transform> turn;
+        double alpha;
 
         bool operator==(const Key& other) const;
     };

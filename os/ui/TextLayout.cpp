@@ -6,6 +6,9 @@
 #include <pango/pangocairo.h>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <list>
+#include <unordered_map>
 
 namespace os::ui {
 namespace {
@@ -275,12 +278,88 @@ void TextLayout::drawLine(Canvas& canvas, const Line& line, Point origin) const 
     }
 }
 
+namespace {
+
+/// The layouts drawn or measured last on one thread, the latest first. Pango's layouts are left to
+/// the thread that made them.
+class LayoutCache {
+public:
+    std::shared_ptr<const TextLayout> find(const AttributedText& text, const TextFormat& format) {
+        // A long text is rarely shown twice, and would hold much.
+        if (text.string().size() > kMaxCachedBytes) return std::make_shared<const TextLayout>(text, format);
+        if (const auto fonts = FontLibrary::shared().generation(); fonts != fonts_) {
+            clear();
+            fonts_ = fonts;
+        }
+        const std::size_t key = hash(text, format);
+        const auto [first, last] = index_.equal_range(key);
+        for (auto at = first; at != last; ++at) {
+            const TextLayout& held = *at->second->layout;
+            if (held.format() == format && held.text() == text) {
+                entries_.splice(entries_.begin(), entries_, at->second);
+                return at->second->layout;
+            }
+        }
+        entries_.push_front({key, std::make_shared<const TextLayout>(text, format)});
+        index_.emplace(key, entries_.begin());
+        if (entries_.size() > kMostEntries) dropOldest();
+        return entries_.front().layout;
+    }
+
+private:
+    static constexpr std::size_t kMostEntries = 512;
+    static constexpr std::size_t kMaxCachedBytes = 4 << 10;
+
+    struct Entry {
+        std::size_t key;
+        std::shared_ptr<const TextLayout> layout;
+    };
+
+    static std::size_t hash(const AttributedText& text, const TextFormat& format) {
+        std::size_t seed = std::hash<std::string>{}(text.string());
+        const auto mix = [&seed](std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2); };
+        for (const double value : {format.box.width, format.box.height, format.font.size})
+            mix(std::hash<double>{}(value));
+        mix(static_cast<std::size_t>(format.maxLines));
+        mix(static_cast<std::size_t>(format.lineBreakMode) << 4 | static_cast<std::size_t>(format.alignment));
+        mix(text.spans().size());
+        return seed;
+    }
+
+    void dropOldest() {
+        const auto oldest = std::prev(entries_.end());
+        const auto [first, last] = index_.equal_range(oldest->key);
+        for (auto at = first; at != last; ++at)
+            if (at->second == oldest) {
+                index_.erase(at);
+                break;
+            }
+        entries_.pop_back();
+    }
+
+    void clear() {
+        index_.clear();
+        entries_.clear();
+    }
+
+    std::list<Entry> entries_;
+    std::unordered_multimap<std::size_t, std::list<Entry>::iterator> index_;
+    std::uint64_t fonts_ = 0;
+};
+
+}  // namespace
+
+std::shared_ptr<const TextLayout> sharedLayout(const AttributedText& text, const TextFormat& format) {
+    thread_local LayoutCache cache;
+    return cache.find(text, format);
+}
+
 Size measureText(std::string_view text, const Font& font, Size box, LineBreakMode mode) {
     return measureText(AttributedText(text), font, box, mode);
 }
 
 Size measureText(const AttributedText& text, const Font& font, Size box, LineBreakMode mode) {
-    return TextLayout(text, {.font = font, .lineBreakMode = mode, .box = box}).size();
+    return sharedLayout(text, {.font = font, .lineBreakMode = mode, .box = box})->size();
 }
 
 }  // namespace os::ui

@@ -30,6 +30,7 @@ class TextLayout {
 public:
     TextLayout(AttributedText text, TextFormat format);
 
+    const AttributedText& text() const { return text_; }
     const TextFormat& format() const { return format_; }
     /// The size that the lines take, not rounded; zero for an empty text.
     Size size() const { return size_; }
@@ -64,6 +65,11 @@ private:
     std::vector<Line> lines_;
     Size size_;
 };
+
+/// The layout of `text` in `format`, shared with whoever laid out the same before on this thread. A
+/// page shows the same few texts in many rows and again at every opening, and a label is measured
+/// in one box and drawn in another: laying out and shaping are the dearest part of its first frame.
+std::shared_ptr<const TextLayout> sharedLayout(const AttributedText& text, const TextFormat& format);
 
 /// The size of `text` wrapped inside `box`, not rounded.
 Size measureText(std::string_view text, const Font& font, Size box = {kUnlimited, kUnlimited},

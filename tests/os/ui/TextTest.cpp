@@ -102,6 +102,30 @@ TEST_F(TextTest, LabelDrawsWhereItsAlignmentSaysAndCutsWhatIsTooLong) {
     EXPECT_EQ(inkIn(label->frame()), inkIn({0, 0, 300, 60}));
 }
 
+TEST_F(TextTest, OnlyAnEqualTextInAnEqualFormatSharesALayout) {
+    const AttributedText text("领取");
+    const TextFormat format{.font = font, .box = {100, 30}};
+    const auto first = sharedLayout(text, format);
+    EXPECT_EQ(sharedLayout(AttributedText("领取"), format), first);
+    const struct {
+        const char* name;
+        AttributedText text;
+        TextFormat format;
+    } others[] = {
+        {"another colour", text, {.font = font, .color = Color::white(), .box = {100, 30}}},
+        {"another box", text, {.font = font, .box = {10, 30}}},
+        {"a style of its own", AttributedText("领取", {.color = Color::white()}), format},
+        {"another text", AttributedText("领奖"), format},
+    };
+    for (const auto& other : others) {
+        SCOPED_TRACE(other.name);
+        const auto layout = sharedLayout(other.text, other.format);
+        EXPECT_NE(layout, first);
+        EXPECT_EQ(layout->text(), other.text);
+        EXPECT_EQ(layout->format(), other.format);
+    }
+}
+
 TEST_F(TextTest, FontFileInTheBundleIsUsedUnderItsNameWithChineseFallback) {
     const std::filesystem::path source = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
     if (!exists(source)) GTEST_SKIP() << "needs fonts-dejavu-core";
