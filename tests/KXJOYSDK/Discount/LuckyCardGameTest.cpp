@@ -167,6 +167,25 @@ TEST_P(LuckyCardGame, AWinsRewardOutlivesTheGame) {
     EXPECT_NE(driver::find<KXTurnTableGiftView>(), nullptr);
 }
 
+TEST_P(LuckyCardGame, AnAnswerAfterACloseStillReloadsThePageAndShowsTheReward) {
+    nextGuess(true);
+    auto game = openTappable();
+    server.inject(kGuess, Fault::stall(), 1);
+    EXPECT_TRUE(driver::tap(game->cardLeft()));
+    awaitRequest(kGuess);
+    // The loading overlay takes taps while the pick is out; a close can still come from the code.
+    game->dissmiss();
+    const std::weak_ptr<KXMVThumbCardView> closed = game;
+    game.reset();
+    server.release();
+    settle();
+    EXPECT_EQ(flops, 1);
+    advance(3s);
+    EXPECT_NE(driver::find<KXTurnTableGiftView>(), nullptr);
+    advance(5s);
+    EXPECT_TRUE(closed.expired());
+}
+
 TEST_P(LuckyCardGame, FlipsComeFromTheBottomOnlyWhenRoationIsOne) {
     for (const auto& [value, fromBottom] : {std::pair{Json("1"), true}, {Json("0"), false}, {Json(), false}}) {
         SCOPED_TRACE(value.dump());

@@ -110,6 +110,19 @@ TEST_P(LuckyCardTokens, TwoClaimsEachTurnTheirOwnRowAndCallBackOncePerGrant) {
     EXPECT_EQ(row(*popUp, 60)->getBtn()->currentTitle(), KXMVLuckFlopSubViewCell::kClaimed);
 }
 
+TEST_P(LuckyCardTokens, AGrantAfterACloseStillReachesThePage) {
+    auto popUp = open({{.online_times = 30, .get_nums = 2, .is_get = 1}});
+    server.inject(kClaim, Fault::stall(), 1);
+    EXPECT_TRUE(driver::tap(row(*popUp, 30)->getBtn()));
+    awaitRequest(kClaim);
+    // The loading overlay takes taps while the claim is out; a close can still come from the code.
+    popUp->dissmiss();
+    popUp.reset();
+    server.release();
+    settle();
+    EXPECT_EQ(gets, 1);
+}
+
 TEST_P(LuckyCardTokens, AClaimThatFailsOrIsRefusedLeavesTheRowClaimable) {
     const std::pair<const char*, Fault> faults[] = {
         {"timeOut", Fault::stall()},

@@ -42,6 +42,7 @@ enum class Part {
     prizeTile,
     pointerPath,
     countImage,
+    countImageUnbound,
 };
 
 constexpr kit::Style kStartTipStyle{.fontSize = 8, .textColor = Color::white(), .alignment = TextAlignment::Center};
@@ -74,7 +75,8 @@ const kit::TwinLayout<Part> kLayout{
                        {Part::stepMark, {{0, 0, 12, 12}}},
                        {Part::prizeTile, {{30, 10, 50, 65}}},
                        {Part::pointerPath, {{108, 95, 113, 100}}},
-                       {Part::countImage, {{0, -3, 16, 16}}}}),
+                       {Part::countImage, {{0, -3, 16, 16}}},
+                       {Part::countImageUnbound, {{0, 0, 12, 12}}}}),
     kit::Layout<Part>(kit::Canvas::portrait,
                       {{Part::counts, {{230, 35, 120, 20}}},
                        {Part::baijinLabel, {{5, 0, 50, 20}}},
@@ -97,7 +99,8 @@ const kit::TwinLayout<Part> kLayout{
                        {Part::stepMark, {{0, 0, 12, 12}}},
                        {Part::prizeTile, {{30, 10, 50, 65}}},
                        {Part::pointerPath, {{108, 95, 113, 100}}},
-                       {Part::countImage, {{0, -3, 16, 16}}}}),
+                       {Part::countImage, {{0, -3, 16, 16}}},
+                       {Part::countImageUnbound, {{0, 0, 12, 12}}}}),
 };
 
 constexpr char kPointerKey[] = "positionAnimation";
@@ -187,7 +190,13 @@ void KXLuckyCardPage<Base>::didCreate() {
     ruleBtn_->setBackgroundImageNamed(own("card_rulebg"));
     ruleBtn_->addAction(weakAction(this, &KXLuckyCardPage::rulebuttonClick));
 
-    showCounts(0, 0);
+    const auto unbound = layout[Part::countImageUnbound].frame;
+    for (const auto& [label, image] : {std::pair{baijinLabel_, "card_count_baijin"}, {zhizunLabel_, "card_count_zhizun"}}) {
+        auto text = AttributedText("");
+        text.append(AttributedText::attachment(kit::bundleImage(kit::ImageFolder::gifts, image), unbound));
+        text.append(AttributedText(" X0"));
+        label->setAttributedText(std::move(text));
+    }
     setSelectButtons(baijinButton_);
     animatePointers();
 }

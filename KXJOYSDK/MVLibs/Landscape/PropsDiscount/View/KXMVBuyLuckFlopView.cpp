@@ -175,9 +175,15 @@ void KXMVBuyLuckFlopView::claim(const LFTime_rules& rule) {
     const auto good = std::to_string(rule.online_times);
     viewModel_->getLuckflopWithMenuID(
         kMenu, good, "1", userInfo_,
-        // The pop-up lives until the answer, so that the page hears of a claim made just before a close.
-        [self = shared(this), online = rule.online_times](const os::Json&) {
-            os::dispatch::mainQueue().async([self, online] {
+        // The answer queue holds the pop-up only weakly, since a view must not go on another thread; the
+        // page hears of a grant even when the pop-up was closed before it came.
+        [popUp = weak(this), getBlock = getBlock_, online = rule.online_times](const os::Json&) {
+            os::dispatch::mainQueue().async([popUp, getBlock, online] {
+                const auto self = popUp.lock();
+                if (!self) {
+                    if (getBlock) getBlock();
+                    return;
+                }
                 // The list keeps the claim, so that a row bound again still reads claimed.
                 for (auto& each : self->listArray_)
                     if (each.online_times == online) each.is_get = 2;

@@ -160,20 +160,35 @@ void KXMVThumbCardView::cardButtonClick(const std::shared_ptr<Button>& card) {
     setCardsTappable(false);
     chooseButton_ = card;
     if (!viewModel_) viewModel_ = std::make_shared<KXMVPropsGiftsViewModel>();
-    // The game lives until its answer: the page reloads from it even when the game was closed.
-    const auto self = shared(this);
+    // The game lives until its answer, so that the page reloads from it even when the game was closed.
+    // The answer queue holds it only weakly: a view must not go on another thread.
+    awaiting().insert(shared(this));
+    const auto game = weak(this);
     viewModel_->luckFlopGetByRemark(
         cardtype_ == kPlatinum ? "1" : "2", userInfo_,
-        [self](const os::Json& answer) {
-            os::dispatch::mainQueue().async([self, answer] { self->answered(answer); });
+        [game](const os::Json& answer) {
+            os::dispatch::mainQueue().async([game, answer] {
+                if (const auto self = game.lock()) {
+                    awaiting().erase(self);
+                    self->answered(answer);
+                }
+            });
         },
-        [self, round = round_](const auto&) {
-            os::dispatch::mainQueue().async([self, round] {
+        [game, round = round_](const auto&) {
+            os::dispatch::mainQueue().async([game, round] {
+                const auto self = game.lock();
+                if (!self) return;
+                awaiting().erase(self);
                 if (self->round_ != round || !self->picked_) return;
                 self->picked_ = false;
                 self->setCardsTappable(true);
             });
         });
+}
+
+std::set<std::shared_ptr<KXMVThumbCardView>>& KXMVThumbCardView::awaiting() {
+    static std::set<std::shared_ptr<KXMVThumbCardView>> games;
+    return games;
 }
 
 void KXMVThumbCardView::answered(const os::Json& answer) {

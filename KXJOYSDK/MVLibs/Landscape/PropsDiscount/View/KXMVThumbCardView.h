@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "KXJOYSDK/MVLibs/Main/Logic/KXMVPropsGiftsViewModel.h"
@@ -66,6 +67,8 @@ private:
     void setCardsTappable(bool tappable);
     /// Runs `step` on the main queue after `seconds`; the game lives until it has.
     void after(double seconds, std::function<void(KXMVThumbCardView&)> step);
+    /// The games whose pick has not been answered yet. Main thread only.
+    static std::set<std::shared_ptr<KXMVThumbCardView>>& awaiting();
     void answered(const os::Json& answer);
     void showResult(bool won);
 
