@@ -13,9 +13,11 @@ using os::Json;
 Json luckyCard() {
     auto prizes = Json::array();
     for (int i = 0; i < 3; ++i)
-        prizes.push_back({{"amount", std::to_string(i + 1)}, {"name", "道具"}, {"icon", ""}, {"mid", 3000 + i}});
+        prizes.push_back(
+            {{"amount", std::to_string(i + 1)}, {"name", "道具"}, {"icon", ""}, {"mid", 3000 + i}});
     auto rules = Json::array();
-    for (int i = 0; i < 3; ++i) rules.push_back({{"online_times", 30 * (i + 1)}, {"get_nums", 2}, {"is_get", i}});
+    for (int i = 0; i < 3; ++i)
+        rules.push_back({{"online_times", 30 * (i + 1)}, {"get_nums", 2}, {"is_get", i}});
     return {{"title", "幸运翻牌"},
             {"menu_info",
              {{"list", Json::array({{{"id", "191"}, {"title", "白金令牌"}, {"money", "1"}}})},

@@ -22,8 +22,10 @@ struct LuckyButtons {
 };
 
 LuckyButtons luckyButtons(const std::shared_ptr<kx::KXPropsPageCell>& page) {
-    if (const auto lan = std::dynamic_pointer_cast<kx::KXMVLuckyCardCell>(page)) return {lan->startBtn(), lan->buyButton()};
-    if (const auto por = std::dynamic_pointer_cast<kx::KXMVPorLuckyCardCell>(page)) return {por->startBtn(), por->buyButton()};
+    if (const auto lan = std::dynamic_pointer_cast<kx::KXMVLuckyCardCell>(page))
+        return {lan->startBtn(), lan->buyButton()};
+    if (const auto por = std::dynamic_pointer_cast<kx::KXMVPorLuckyCardCell>(page))
+        return {por->startBtn(), por->buyButton()};
     throw std::runtime_error("the lucky cards did not show");
 }
 

@@ -96,14 +96,16 @@ Response luckyCardTokens(const Request& request, Json& state) {
     if (!info) return Response::refusal("活动未开启");
     auto& rules = (*info)["config"]["online_time_rules"];
     if (!rules.is_array()) return Response::refusal("暂无可领取的令牌");
-    const auto rule = std::ranges::find_if(
-        rules, [&](const Json& each) { return os::textOf(each, "online_times") == request.field("good_id"); });
+    const auto rule = std::ranges::find_if(rules, [&](const Json& each) {
+        return os::textOf(each, "online_times") == request.field("good_id");
+    });
     if (rule == rules.end()) return Response::refusal("规则不存在");
     if (os::integerOf(os::field(*rule, "is_get")) == 2) return Response::refusal("已领取");
     if (os::integerOf(os::field(*rule, "is_get")) != 1) return Response::refusal("在线时长未达到");
     (*rule)["is_get"] = 2;
     auto& coins = (*info)["coin"];
-    coins["bj_coin"] = os::integerOf(os::field(coins, "bj_coin")) + os::integerOf(os::field(*rule, "get_nums"));
+    coins["bj_coin"] =
+        os::integerOf(os::field(coins, "bj_coin")) + os::integerOf(os::field(*rule, "get_nums"));
     return Response::success({{"coin", coins}});
 }
 

@@ -44,7 +44,9 @@ protected:
     void nextGuess(bool right) {
         server.patchFixture("props_menus", {{"19", {{"guesses", {{"1", Json::array({right})}}}}}});
     }
-    static bool shows(const os::ui::Button& card, std::string_view image) { return driver::showsImage(card, image); }
+    static bool shows(const os::ui::Button& card, std::string_view image) {
+        return driver::showsImage(card, image);
+    }
     static bool tappable(const KXMVThumbCardView& game) {
         return game.cardLeft()->isUserInteractionEnabled() && game.cardRight()->isUserInteractionEnabled();
     }
@@ -187,7 +189,8 @@ TEST_P(LuckyCardGame, AnAnswerAfterACloseStillReloadsThePageAndShowsTheReward) {
 }
 
 TEST_P(LuckyCardGame, FlipsComeFromTheBottomOnlyWhenRoationIsOne) {
-    for (const auto& [value, fromBottom] : {std::pair{Json("1"), true}, {Json("0"), false}, {Json(), false}}) {
+    for (const auto& [value, fromBottom] :
+         {std::pair{Json("1"), true}, {Json("0"), false}, {Json(), false}}) {
         SCOPED_TRACE(value.dump());
         configure({{"roation", value}});
         const auto game = open();
@@ -220,8 +223,10 @@ const PickFault kPickFaults[] = {
     // No block hears of it, and the server may have taken the guess: the round stays spent.
     {"notJson", Fault::notJson(), Outcome::locked},
     {"refused", Fault::refusal("令牌不足"), Outcome::miss},
-    {"emptyList", Fault::answer(sandbox::Response::success({{"list", Json::array()}})), Outcome::winWithoutReward},
-    {"wrongTypes", Fault::answer(sandbox::Response::json({{"code", Json::array({200})}, {"data", 5}})), Outcome::miss},
+    {"emptyList", Fault::answer(sandbox::Response::success({{"list", Json::array()}})),
+     Outcome::winWithoutReward},
+    {"wrongTypes", Fault::answer(sandbox::Response::json({{"code", Json::array({200})}, {"data", 5}})),
+     Outcome::miss},
     {"winWithWrongList", Fault::answer(sandbox::Response::success({{"list", 5}})), Outcome::winWithoutReward},
 };
 

@@ -211,7 +211,8 @@ TEST_P(LuckyCardPage, StartOpensTheGameWithTokensOrARunAndElseTheTokenPopUp) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         rebind(luckyCard(c.card));
-        if (c.chooseSupreme && platinumChosen()) with([](auto& page) { page.setSelectButtons(page.zhizunButton()); });
+        if (c.chooseSupreme && platinumChosen())
+            with([](auto& page) { page.setSelectButtons(page.zhizunButton()); });
         if (!c.chooseSupreme && !platinumChosen())
             with([](auto& page) { page.setSelectButtons(page.baijinButton()); });
         EXPECT_EQ(whatStartOpens(), c.opens);
@@ -269,8 +270,9 @@ TEST_P(LuckyCardPage, ABuyButtonOrdersItsFirstMatchingGoodOnceAndThePopUpStays) 
     ASSERT_NE(popUp, nullptr);
     EXPECT_TRUE(driver::tap(popUp->zhizun_ten()));
     settle();
-    EXPECT_THAT(events, ElementsAre(Json::array(
-                            {0, {{"remarks", "194"}, {"good_id", "194"}, {"money", "100"}, {"title", "至尊令牌"}}})));
+    EXPECT_THAT(events,
+                ElementsAre(Json::array(
+                    {0, {{"remarks", "194"}, {"good_id", "194"}, {"money", "100"}, {"title", "至尊令牌"}}})));
     EXPECT_EQ(driver::find<KXMVBuyLuckFlopView>(), popUp);
     events.clear();
     // The ten platinum tokens are missing from the list: nothing goes.

@@ -26,11 +26,14 @@ protected:
         return calls[0].at("block") == "success" ? Json(os::textOf(value, "code")) : Json("failure");
     }
     Json guess(const std::string& kind) {
-        return send([&](auto& client) { client.luckFlopGetByRemark(kind, role(), block<Json>("success"), failure()); });
+        return send([&](auto& client) {
+            client.luckFlopGetByRemark(kind, role(), block<Json>("success"), failure());
+        });
     }
     Json claim(int64_t minutes) {
         return send([&](auto& client) {
-            client.getLuckflopWithMenuID("19", std::to_string(minutes), "1", role(), block<Json>("success"), failure());
+            client.getLuckflopWithMenuID("19", std::to_string(minutes), "1", role(), block<Json>("success"),
+                                         failure());
         });
     }
 
@@ -72,7 +75,8 @@ TEST_F(LuckyCardRoutes, AGuessSpendsATokenOnlyToStartARunAndFollowsTheScript) {
     set({{"coin", {{"bj_coin", 1}}}, {"config", {{"bj_progress_bar", 0}}}}, {{"1", Json::array({true})}});
     guess("1");
     const auto answer = server.requests("/getprop/luckflop").back().answer;
-    EXPECT_EQ(os::textOf(answer["data"]["list"][0], "name"), os::textOf(lucky()["config"]["bj_items_curr"], "name"));
+    EXPECT_EQ(os::textOf(answer["data"]["list"][0], "name"),
+              os::textOf(lucky()["config"]["bj_items_curr"], "name"));
 }
 
 TEST_F(LuckyCardRoutes, ATokenRuleIsGrantedOnceWhenReachedAndTheMenuShowsIt) {

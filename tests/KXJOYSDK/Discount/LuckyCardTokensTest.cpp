@@ -72,7 +72,8 @@ TEST_P(LuckyCardTokens, ARowShowsItsRuleAndItsStateAndOnlyAReachedOneTakesTaps) 
 
 TEST_P(LuckyCardTokens, EachBuyButtonReportsItsIndexAndThePopUpStays) {
     const auto popUp = open({});
-    for (const auto& button : {popUp->zhizun_ten(), popUp->baijin_one(), popUp->zhizun_one(), popUp->baijin_ten()})
+    for (const auto& button :
+         {popUp->zhizun_ten(), popUp->baijin_one(), popUp->zhizun_one(), popUp->baijin_ten()})
         EXPECT_TRUE(driver::tap(button));
     settle();
     EXPECT_THAT(buys, ElementsAre(3, 0, 2, 1));
@@ -85,13 +86,17 @@ TEST_P(LuckyCardTokens, EachBuyButtonReportsItsIndexAndThePopUpStays) {
 }
 
 TEST_P(LuckyCardTokens, TwoClaimsEachTurnTheirOwnRowAndCallBackOncePerGrant) {
-    server.patchFixture("props_menus",
-                        {{"19", {{"menu_info", {{"config", {{"online_time_rules", Json::array({
-                                                    {{"online_times", 30}, {"get_nums", 2}, {"is_get", 1}},
-                                                    {{"online_times", 60}, {"get_nums", 3}, {"is_get", 1}},
-                                                })}}}}}}}});
-    const auto popUp = open({{.online_times = 30, .get_nums = 2, .is_get = 1},
-                             {.online_times = 60, .get_nums = 3, .is_get = 1}});
+    server.patchFixture(
+        "props_menus",
+        {{"19",
+          {{"menu_info",
+            {{"config",
+              {{"online_time_rules", Json::array({
+                                         {{"online_times", 30}, {"get_nums", 2}, {"is_get", 1}},
+                                         {{"online_times", 60}, {"get_nums", 3}, {"is_get", 1}},
+                                     })}}}}}}}});
+    const auto popUp = open(
+        {{.online_times = 30, .get_nums = 2, .is_get = 1}, {.online_times = 60, .get_nums = 3, .is_get = 1}});
     EXPECT_TRUE(driver::tap(row(*popUp, 60)->getBtn()));
     settle();
     EXPECT_EQ(row(*popUp, 60)->getBtn()->currentTitle(), KXMVLuckFlopSubViewCell::kClaimed);

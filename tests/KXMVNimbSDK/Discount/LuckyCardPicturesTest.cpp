@@ -54,7 +54,8 @@ public:
     }
 
     void show() {
-        server.inject("/boot/redlist", sandbox::Fault::answer(sandbox::Response::success({{"list", Json::array()}})));
+        server.inject("/boot/redlist",
+                      sandbox::Fault::answer(sandbox::Response::success({{"list", Json::array()}})));
         reportRole();
         std::shared_ptr<KXDiscountWindow> window;
         if (os::ui::Application::shared().isLandscape())
@@ -91,7 +92,8 @@ auto withPage(const std::shared_ptr<KXDiscountWindow>& center, F f) {
 }
 
 std::shared_ptr<os::ui::Button> LuckyCardPictures::card(bool platinum) {
-    return withPage(center(), [&](auto& page) { return platinum ? page.baijinButton() : page.zhizunButton(); });
+    return withPage(center(),
+                    [&](auto& page) { return platinum ? page.baijinButton() : page.zhizunButton(); });
 }
 
 std::shared_ptr<os::ui::Button> LuckyCardPictures::tokensButton() {

@@ -124,9 +124,11 @@ TEST_P(LuckyCardRoad, EachGuessReloadsThePageUnderTheGameAndOnlyARunsFirstGuessS
 }
 
 TEST_P(LuckyCardRoad, ARunWithoutTokensStillPlays) {
-    server.patchFixture("props_menus",
-                        {{"19", {{"menu_info", {{"coin", {{"bj_coin", 0}, {"zz_coin", 0}}},
-                                                 {"config", {{"bj_progress_bar", 1}}}}}}}});
+    server.patchFixture(
+        "props_menus",
+        {{"19",
+          {{"menu_info",
+            {{"coin", {{"bj_coin", 0}, {"zz_coin", 0}}}, {"config", {{"bj_progress_bar", 1}}}}}}}});
     openLuckyCards();
     EXPECT_TRUE(driver::tap(with([](auto& page) { return page.startBtn(); })));
     settle();
@@ -163,7 +165,8 @@ TEST_P(LuckyCardRoad, AClaimedRuleAddsItsTokensOnceAndReadsClaimedFromThenOn) {
     closeAndSettle();
 }
 
-INSTANTIATE_TEST_SUITE_P(, LuckyCardRoad, Bool(), [](const auto& info) { return std::string(layoutName(info.param)); });
+INSTANTIATE_TEST_SUITE_P(, LuckyCardRoad, Bool(),
+                         [](const auto& info) { return std::string(layoutName(info.param)); });
 
 }  // namespace
 }  // namespace kx::test

@@ -45,62 +45,61 @@ enum class Part {
     countImageUnbound,
 };
 
-constexpr kit::Style kStartTipStyle{.fontSize = 8, .textColor = Color::white(), .alignment = TextAlignment::Center};
+constexpr kit::Style kStartTipStyle{
+    .fontSize = 8, .textColor = Color::white(), .alignment = TextAlignment::Center};
 constexpr kit::Style kProgressTipStyle{
     .fontSize = 10, .bold = true, .textColor = Color::white(), .alignment = TextAlignment::Center};
 
 // The pointer's place is (card x + 86, card y + 66); its swing runs from the card's corner plus
 // (108, 95) to plus (113, 100): `pointerPath` holds the start and the end as x, y and width, height.
 const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape,
-                      {{Part::title, {{0, 8, 230, 68}}},
-                       {Part::counts, {{335, 46, 140, 20}}},
-                       {Part::baijinLabel, {{5, 0, 60, 20}}},
-                       {Part::zhizunLabel, {{60, 0, 60, 20}}},
-                       {Part::addimge, {{118, 0, 20, 20}}},
-                       {Part::buyButton, {{0, 0, 140, 20}}},
-                       {Part::baijinButton, {{20, 108, 107, 188}}},
-                       {Part::baijinChoose, {{3, 94, 138, 216}}},
-                       {Part::zhizunButton, {{363, 108, 107, 188}}},
-                       {Part::zhizunChoose, {{345, 94, 138, 216}}},
-                       {Part::baijinPoint, {{106, 174, 60, 55}}},
-                       {Part::zhizunPoint, {{449, 174, 60, 55}}},
-                       {Part::startBtn, {{205, 150, 85, 85}}},
-                       {Part::starttips, {{195, 235, 110, 10}, kStartTipStyle}},
-                       {Part::giftItemBg, {{110, 250, 260, 58}}},
-                       {Part::progresstips, {{110, 313, 260, 15}, kProgressTipStyle}},
-                       {Part::progressBg, {{110, 333, 260, 10}}},
-                       {Part::fixBtn, {{375, 321, 38, 38}}},
-                       {Part::ruleBtn, {{0, 330, 72, 18}}},
-                       {Part::stepMark, {{0, 0, 12, 12}}},
-                       {Part::prizeTile, {{30, 10, 50, 65}}},
-                       {Part::pointerPath, {{108, 95, 113, 100}}},
-                       {Part::countImage, {{0, -3, 16, 16}}},
-                       {Part::countImageUnbound, {{0, 0, 12, 12}}}}),
-    kit::Layout<Part>(kit::Canvas::portrait,
-                      {{Part::counts, {{230, 35, 120, 20}}},
-                       {Part::baijinLabel, {{5, 0, 50, 20}}},
-                       {Part::zhizunLabel, {{55, 0, 50, 20}}},
-                       {Part::addimge, {{98, 0, 20, 20}}},
-                       {Part::buyButton, {{0, 0, 120, 20}}},
-                       {Part::ruleBtn, {{273, 3, 72, 18}}},
-                       {Part::baijinButton, {{50, 104, 107, 188}}},
-                       {Part::baijinChoose, {{32, 90, 138, 216}}},
-                       {Part::zhizunButton, {{214, 104, 107, 188}}},
-                       {Part::zhizunChoose, {{196, 90, 138, 216}}},
-                       {Part::baijinPoint, {{136, 170, 60, 55}}},
-                       {Part::zhizunPoint, {{300, 170, 60, 55}}},
-                       {Part::starttips, {{0, 300, 365, 10}, kStartTipStyle}},
-                       {Part::giftItemBg, {{50, 322, 260, 58}}},
-                       {Part::startBtn, {{138, 392, 92, 30}}},
-                       {Part::progresstips, {{0, 428, 365, 15}, kProgressTipStyle}},
-                       {Part::progressBg, {{35, 450, 265, 10}}},
-                       {Part::fixBtn, {{300, 435, 38, 38}}},
-                       {Part::stepMark, {{0, 0, 12, 12}}},
-                       {Part::prizeTile, {{30, 10, 50, 65}}},
-                       {Part::pointerPath, {{108, 95, 113, 100}}},
-                       {Part::countImage, {{0, -3, 16, 16}}},
-                       {Part::countImageUnbound, {{0, 0, 12, 12}}}}),
+    kit::Layout<Part>(kit::Canvas::landscape, {{Part::title, {{0, 8, 230, 68}}},
+                                               {Part::counts, {{335, 46, 140, 20}}},
+                                               {Part::baijinLabel, {{5, 0, 60, 20}}},
+                                               {Part::zhizunLabel, {{60, 0, 60, 20}}},
+                                               {Part::addimge, {{118, 0, 20, 20}}},
+                                               {Part::buyButton, {{0, 0, 140, 20}}},
+                                               {Part::baijinButton, {{20, 108, 107, 188}}},
+                                               {Part::baijinChoose, {{3, 94, 138, 216}}},
+                                               {Part::zhizunButton, {{363, 108, 107, 188}}},
+                                               {Part::zhizunChoose, {{345, 94, 138, 216}}},
+                                               {Part::baijinPoint, {{106, 174, 60, 55}}},
+                                               {Part::zhizunPoint, {{449, 174, 60, 55}}},
+                                               {Part::startBtn, {{205, 150, 85, 85}}},
+                                               {Part::starttips, {{195, 235, 110, 10}, kStartTipStyle}},
+                                               {Part::giftItemBg, {{110, 250, 260, 58}}},
+                                               {Part::progresstips, {{110, 313, 260, 15}, kProgressTipStyle}},
+                                               {Part::progressBg, {{110, 333, 260, 10}}},
+                                               {Part::fixBtn, {{375, 321, 38, 38}}},
+                                               {Part::ruleBtn, {{0, 330, 72, 18}}},
+                                               {Part::stepMark, {{0, 0, 12, 12}}},
+                                               {Part::prizeTile, {{30, 10, 50, 65}}},
+                                               {Part::pointerPath, {{108, 95, 113, 100}}},
+                                               {Part::countImage, {{0, -3, 16, 16}}},
+                                               {Part::countImageUnbound, {{0, 0, 12, 12}}}}),
+    kit::Layout<Part>(kit::Canvas::portrait, {{Part::counts, {{230, 35, 120, 20}}},
+                                              {Part::baijinLabel, {{5, 0, 50, 20}}},
+                                              {Part::zhizunLabel, {{55, 0, 50, 20}}},
+                                              {Part::addimge, {{98, 0, 20, 20}}},
+                                              {Part::buyButton, {{0, 0, 120, 20}}},
+                                              {Part::ruleBtn, {{273, 3, 72, 18}}},
+                                              {Part::baijinButton, {{50, 104, 107, 188}}},
+                                              {Part::baijinChoose, {{32, 90, 138, 216}}},
+                                              {Part::zhizunButton, {{214, 104, 107, 188}}},
+                                              {Part::zhizunChoose, {{196, 90, 138, 216}}},
+                                              {Part::baijinPoint, {{136, 170, 60, 55}}},
+                                              {Part::zhizunPoint, {{300, 170, 60, 55}}},
+                                              {Part::starttips, {{0, 300, 365, 10}, kStartTipStyle}},
+                                              {Part::giftItemBg, {{50, 322, 260, 58}}},
+                                              {Part::startBtn, {{138, 392, 92, 30}}},
+                                              {Part::progresstips, {{0, 428, 365, 15}, kProgressTipStyle}},
+                                              {Part::progressBg, {{35, 450, 265, 10}}},
+                                              {Part::fixBtn, {{300, 435, 38, 38}}},
+                                              {Part::stepMark, {{0, 0, 12, 12}}},
+                                              {Part::prizeTile, {{30, 10, 50, 65}}},
+                                              {Part::pointerPath, {{108, 95, 113, 100}}},
+                                              {Part::countImage, {{0, -3, 16, 16}}},
+                                              {Part::countImageUnbound, {{0, 0, 12, 12}}}}),
 };
 
 constexpr char kPointerKey[] = "positionAnimation";
@@ -171,7 +170,8 @@ void KXLuckyCardPage<Base>::didCreate() {
     kit::label(content, layout[Part::progresstips], "猜中后可继续投注，连续猜中3次可获得终极大奖");
 
     progressBg_ = kit::image(content, layout[Part::progressBg], gifts("card_processbg"));
-    progressImg_ = progressBg_->template add<ImageView>(os::Rect{0, 0, progressBg_->width(), progressBg_->height()});
+    progressImg_ =
+        progressBg_->template add<ImageView>(os::Rect{0, 0, progressBg_->width(), progressBg_->height()});
     progressImg_->setImageNamed(gifts("card_process"));
     const auto mark = layout[Part::stepMark].frame;
     for (int i = 1; i <= 3; ++i) {
@@ -191,7 +191,8 @@ void KXLuckyCardPage<Base>::didCreate() {
     ruleBtn_->addAction(weakAction(this, &KXLuckyCardPage::rulebuttonClick));
 
     const auto unbound = layout[Part::countImageUnbound].frame;
-    for (const auto& [label, image] : {std::pair{baijinLabel_, "card_count_baijin"}, {zhizunLabel_, "card_count_zhizun"}}) {
+    for (const auto& [label, image] :
+         {std::pair{baijinLabel_, "card_count_baijin"}, {zhizunLabel_, "card_count_zhizun"}}) {
         auto text = AttributedText("");
         text.append(AttributedText::attachment(kit::bundleImage(kit::ImageFolder::gifts, image), unbound));
         text.append(AttributedText(" X0"));
@@ -277,7 +278,8 @@ void KXLuckyCardPage<Base>::showPrizes() {
         button->setUserInteractionEnabled(false);
         button->setModel(prizes[i]);
         button->name()->setHidden(true);
-        button->iconBg()->setImageNamed(gifts(i < kPrizesPerKind ? "card_frame_baiijin" : "card_frame_zhizun"));
+        button->iconBg()->setImageNamed(
+            gifts(i < kPrizesPerKind ? "card_frame_baiijin" : "card_frame_zhizun"));
         giftItemBg_->addSubview(button);
     }
 }
@@ -374,8 +376,9 @@ void KXLuckyCardPage<Base>::buyIndex(int64_t index) {
 
 template <class Base>
 void KXLuckyCardPage<Base>::buyWithListModel(const LFList& good) {
-    this->sendEvent(KXSubviewEventType::order,
-                    {{"remarks", good.ID}, {"good_id", good.ID}, {"money", good.money}, {"title", good.title}});
+    this->sendEvent(
+        KXSubviewEventType::order,
+        {{"remarks", good.ID}, {"good_id", good.ID}, {"money", good.money}, {"title", good.title}});
 }
 
 template <class Base>

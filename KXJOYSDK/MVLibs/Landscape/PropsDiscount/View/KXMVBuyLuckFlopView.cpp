@@ -13,7 +13,19 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { panel, backBg, closeBtn, table, baijinOne, baijinTen, zhizunOne, zhizunTen, row, content, getBtn };
+enum class Part {
+    panel,
+    backBg,
+    closeBtn,
+    table,
+    baijinOne,
+    baijinTen,
+    zhizunOne,
+    zhizunTen,
+    row,
+    content,
+    getBtn
+};
 
 constexpr char kTitleFont[] = "YouSheBiaoTiHei";
 constexpr auto kButtonBrown = Color::rgb(121, 94, 24);
@@ -28,30 +40,28 @@ constexpr kit::Style kContentStyle{.fontName = "Helvetica",
                                    .lines = 0};
 
 const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape,
-                      {{Part::panel, {{0, 0, 380, 286}}},
-                       {Part::backBg, {{0, 0, 360, 286}}},
-                       {Part::closeBtn, {{345, 10, 36, 36}}},
-                       {Part::table, {{65, 50, 290, 160}}},
-                       {Part::baijinOne, {{63, 253, 62, 30}}},
-                       {Part::baijinTen, {{130, 253, 62, 30}}},
-                       {Part::zhizunOne, {{218, 253, 62, 30}}},
-                       {Part::zhizunTen, {{285, 253, 62, 30}}},
-                       {Part::row, {{0, 0, 290, 50}}},
-                       {Part::content, {{0, 5, 220, 40}, kContentStyle}},
-                       {Part::getBtn, {{220, 12, 60, 26}}}}),
-    kit::Layout<Part>(kit::Canvas::portrait,
-                      {{Part::panel, {{0, 0, 375, 286}}},
-                       {Part::backBg, {{-10, 0, 360, 286}}},
-                       {Part::closeBtn, {{335, 10, 36, 36}}},
-                       {Part::table, {{55, 50, 290, 160}}},
-                       {Part::baijinOne, {{53, 253, 62, 30}}},
-                       {Part::baijinTen, {{120, 253, 62, 30}}},
-                       {Part::zhizunOne, {{208, 253, 62, 30}}},
-                       {Part::zhizunTen, {{275, 253, 62, 30}}},
-                       {Part::row, {{0, 0, 290, 44}}},
-                       {Part::content, {{0, 5, 220, 40}, kContentStyle}},
-                       {Part::getBtn, {{220, 12, 60, 26}}}}),
+    kit::Layout<Part>(kit::Canvas::landscape, {{Part::panel, {{0, 0, 380, 286}}},
+                                               {Part::backBg, {{0, 0, 360, 286}}},
+                                               {Part::closeBtn, {{345, 10, 36, 36}}},
+                                               {Part::table, {{65, 50, 290, 160}}},
+                                               {Part::baijinOne, {{63, 253, 62, 30}}},
+                                               {Part::baijinTen, {{130, 253, 62, 30}}},
+                                               {Part::zhizunOne, {{218, 253, 62, 30}}},
+                                               {Part::zhizunTen, {{285, 253, 62, 30}}},
+                                               {Part::row, {{0, 0, 290, 50}}},
+                                               {Part::content, {{0, 5, 220, 40}, kContentStyle}},
+                                               {Part::getBtn, {{220, 12, 60, 26}}}}),
+    kit::Layout<Part>(kit::Canvas::portrait, {{Part::panel, {{0, 0, 375, 286}}},
+                                              {Part::backBg, {{-10, 0, 360, 286}}},
+                                              {Part::closeBtn, {{335, 10, 36, 36}}},
+                                              {Part::table, {{55, 50, 290, 160}}},
+                                              {Part::baijinOne, {{53, 253, 62, 30}}},
+                                              {Part::baijinTen, {{120, 253, 62, 30}}},
+                                              {Part::zhizunOne, {{208, 253, 62, 30}}},
+                                              {Part::zhizunTen, {{275, 253, 62, 30}}},
+                                              {Part::row, {{0, 0, 290, 44}}},
+                                              {Part::content, {{0, 5, 220, 40}, kContentStyle}},
+                                              {Part::getBtn, {{220, 12, 60, 26}}}}),
 };
 
 std::string gifts(std::string_view name) {
@@ -121,9 +131,10 @@ void KXMVBuyLuckFlopView::didCreate() {
     const auto buyButton = [&](Part part, std::string_view title) {
         auto button = kit::button(*this, kLayout[part]);
         button->setBackgroundImageNamed(gifts("time_btn_normal"));
-        button->setAttributedTitle(AttributedText(title, {.font = Font::named(kTitleFont, 16 * s),
-                                                          .color = Color::white(),
-                                                          .stroke = TextStroke{.color = kButtonBrown, .width = -2}}));
+        button->setAttributedTitle(
+            AttributedText(title, {.font = Font::named(kTitleFont, 16 * s),
+                                   .color = Color::white(),
+                                   .stroke = TextStroke{.color = kButtonBrown, .width = -2}}));
         button->addAction(weakAction(this, [this, raw = button.get()] { buyButtonClick(shared(raw)); }));
         return button;
     };

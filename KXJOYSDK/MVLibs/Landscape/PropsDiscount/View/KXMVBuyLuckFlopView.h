@@ -62,7 +62,9 @@ public:
     void setGetBlock(Block block) { getBlock_ = std::move(block); }
     void setRuleArray(std::vector<LFTime_rules> rules);
     void setUserInfo(KXJSuperRoleModel userInfo) { userInfo_ = std::move(userInfo); }
-    void setViewModel(std::shared_ptr<KXMVPropsGiftsViewModel> viewModel) { viewModel_ = std::move(viewModel); }
+    void setViewModel(std::shared_ptr<KXMVPropsGiftsViewModel> viewModel) {
+        viewModel_ = std::move(viewModel);
+    }
     void show();
     void dissmiss() override { closeRunning({}); }
 

@@ -198,8 +198,8 @@ void KXMVThumbCardView::answered(const os::Json& answer) {
     after(1.5, [won](KXMVThumbCardView& game) { game.showResult(won); });
     if (!won) return;
     const auto& list = os::field(os::field(answer, "data"), "list");
-    auto items = std::make_shared<std::vector<Items>>(
-        list.is_array() ? os::model::arrayFromJson<Items>(list) : std::vector<Items>{});
+    auto items = std::make_shared<std::vector<Items>>(list.is_array() ? os::model::arrayFromJson<Items>(list)
+                                                                      : std::vector<Items>{});
     if (items->empty()) return;
     // A reward shows even when the game was closed before it was due.
     os::dispatch::mainQueue().after(os::dispatch::Seconds(3), [items] {

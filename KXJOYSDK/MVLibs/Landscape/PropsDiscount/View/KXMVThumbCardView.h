@@ -28,7 +28,9 @@ public:
     static constexpr char kStartOver[] = "重新开始";
 
     void setUserInfo(KXJSuperRoleModel userInfo) { userInfo_ = std::move(userInfo); }
-    void setViewModel(std::shared_ptr<KXMVPropsGiftsViewModel> viewModel) { viewModel_ = std::move(viewModel); }
+    void setViewModel(std::shared_ptr<KXMVPropsGiftsViewModel> viewModel) {
+        viewModel_ = std::move(viewModel);
+    }
     void setBj_progress_bar(int64_t value) { bj_progress_bar_ = value; }
     void setZz_progress_bar(int64_t value) { zz_progress_bar_ = value; }
     /// 1 plays the platinum cards, any other value the supreme ones.
