@@ -331,6 +331,26 @@ TEST_P(LuckyCardPage, TheRulesButtonShowsTheRulesAndTheDailyGiftCornerDoesNothin
     }
 }
 
+TEST_P(LuckyCardPage, AModelOfWrongTypesReadsAsEmpty) {
+    show(luckyCard({.bj = 2, .bjCoin = 3}));
+    const Json broken = {{"19",
+                          {{"menu_id", "19"},
+                           {"menu_info",
+                            {{"list", {{"id", "191"}}},
+                             {"coin", "many"},
+                             {"config",
+                              {{"bj_progress_bar", "two"},
+                               {"bj_items", 5},
+                               {"zz_items", Json::array({5, nullptr})},
+                               {"bj_items_curr", Json::array()},
+                               {"online_time_rules", "none"}}}}}}}};
+    rebind(broken);
+    EXPECT_THAT(with([](auto& page) { return page.baijinLabel()->displayedText(); }), testing::EndsWith(" x 0"));
+    EXPECT_EQ(barShare(), 0);
+    EXPECT_THAT(driver::findAll<KXMVPropsButton>(with([](auto& page) { return page.giftItemBg(); })), IsEmpty());
+    EXPECT_EQ(whatStartOpens(), "tokens");
+}
+
 INSTANTIATE_TEST_SUITE_P(, LuckyCardPage, testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "landscape" : "portrait"); });
 
