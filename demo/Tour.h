@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/Controller/KXDiscountWindow.h"
 #include "KXJOYSDK/MVLibs/Main/Kit/KXPropsMenu.h"
 #include "demo/Game.h"
 #include "sandbox/Sandbox.h"
@@ -59,6 +60,8 @@ private:
     void visitTheSeasonPass(const std::string& layout);
     /// On menu 20, when the center lists it: one turn from the tip to the won amount.
     void playAnInfiniteRecharge(kx::KXDiscountWindow& window, const std::string& layout);
+    /// On the lucky cards: a guess in the card game and, while one is open, a token rule's claim.
+    void playTheLuckyCards(kx::KXDiscountWindow& window, const std::string& layout);
     /// Taps the menu entry with that caption, swiping a strip towards it first.
     void tapEntry(kx::KXPropsMenu& menu, const std::string& caption);
 

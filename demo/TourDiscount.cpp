@@ -70,6 +70,7 @@ void Tour::buyInTheDiscountCenter(const std::string& layout) {
             throw std::runtime_error("the paid pack does not read bought");
         picture("discount-center-" + layout + "-bought");
     }
+    playTheLuckyCards(*window, layout);
 
     visitTheSeasonPass(layout);
 

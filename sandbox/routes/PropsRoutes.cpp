@@ -3,6 +3,7 @@
 
 #include "os/dispatch/Clock.h"
 #include "os/foundation/Text.h"
+#include "sandbox/routes/LuckyCardState.h"
 #include "sandbox/routes/QuestionState.h"
 #include "sandbox/routes/ResourceState.h"
 #include "sandbox/routes/Route.h"
@@ -123,6 +124,8 @@ Json* menuInfo(Json& state, const std::string& menuId) {
     return &info;
 }
 
+}  // namespace
+
 // Orders are paid through the SDK server, whose order carries the props order's id as the game's.
 bool isPaid(const Json& state, const std::string& propsOrderId) {
     const auto& orders = os::field(state, "orders");
@@ -132,8 +135,6 @@ bool isPaid(const Json& state, const std::string& propsOrderId) {
                os::integerOf(os::field(order.value(), "paid"));
     });
 }
-
-}  // namespace
 
 bool boughtGood(const Json& state, const std::string& roleId, const std::string& goodId) {
     const auto& orders = os::field(state, "props_orders");
@@ -160,6 +161,7 @@ Json menuFor(Json& state, const std::string& menuId, const Request& request) {
     menu["menu_id"] = menuId;
     menu["day_gift_get"] = isGranted(state, "day_gift", dayGiftKey(roleId, menuId)) ? 1 : 0;
     showWelfareClaims(state, menuId, roleId, menu);
+    showLuckyCards(state, menuId, menu);
     auto& list = menu["menu_info"]["list"];
     if (!list.is_array()) {
         if (list.is_null()) menu["menu_info"].erase("list");
@@ -329,40 +331,6 @@ Response superTurntableGift(const Request& request, Json& state) {
     if (!grantOnce(state, "claims", claimKey(request))) return Response::refusal("已领取");
     (*info)["super_welfare_nums_use"] = 0;
     return Response::success({{"list", Json::array({os::field(*info, "select_extra_items")})}});
-}
-
-// The lucky cards: a guess spends a token; every third guess of a run is wrong.
-
-Response luckyCardGuess(const Request& request, Json& state) {
-    auto* info = menuInfo(state, "19");
-    if (!info) return Response::refusal("活动未开启");
-    const auto type = request.field("remarks");
-    if (type != "1" && type != "2") return Response::refusal("令牌类型错误");
-    const auto coin = type == "1" ? "bj_coin" : "zz_coin";
-    const auto bar = type == "1" ? "bj_progress_bar" : "zz_progress_bar";
-    auto& coins = (*info)["coin"];
-    if (os::integerOf(os::field(coins, coin)) < 1) return Response::refusal("令牌不足");
-    coins[coin] = os::integerOf(os::field(coins, coin)) - 1;
-    auto& config = (*info)["config"];
-    const auto progress = os::integerOf(os::field(config, bar));
-    if (progress >= 2) {
-        config[bar] = 0;
-        return Response::refusal("很遗憾，猜错了", "300");
-    }
-    config[bar] = progress + 1;
-    return Response::success({{"progress", progress + 1}});
-}
-
-Response luckyCardTokens(const Request& request, Json& state) {
-    auto* info = menuInfo(state, "19");
-    if (!info) return Response::refusal("活动未开启");
-    auto* rule = findRow((*info)["config"]["online_time_rules"], "online_times", request.field("good_id"));
-    if (!rule || os::integerOf(os::field(*rule, "is_get")) != 1) return Response::refusal("暂无可领取的令牌");
-    (*rule)["is_get"] = 2;
-    auto& coins = (*info)["coin"];
-    coins["bj_coin"] =
-        os::integerOf(os::field(coins, "bj_coin")) + os::integerOf(os::field(*rule, "get_nums"));
-    return Response::success({{"coin", coins}});
 }
 
 // Unlimited recharge: a run spends a chance, and chances are earned by time or payment.

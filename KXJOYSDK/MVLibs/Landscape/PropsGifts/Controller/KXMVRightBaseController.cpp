@@ -21,6 +21,7 @@
 // 18
 #include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/View/KXMVLargeBillCell.h"
 // 19
+#include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/View/KXMVLuckyCardCell.h"
 // 20
 #include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/View/KXMVInfiniteRechargeCell.h"
 // 22
@@ -51,6 +52,7 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXRightViewCell>()
                                             // 18
                                             {18, KXPropsPageHost::page<KXMVLargeBillCell>()},
                                             // 19
+                                            {19, KXPropsPageHost::page<KXMVLuckyCardCell>()},
                                             // 20
                                             {20, KXPropsPageHost::page<KXMVInfiniteRechargeCell>()},
                                             // 22

@@ -21,6 +21,7 @@
 // 18
 #include "KXJOYSDK/MVLibs/Portrait/PropsDiscount/View/KXMVPorLargeBillCell.h"
 // 19
+#include "KXJOYSDK/MVLibs/Portrait/PropsDiscount/View/KXMVPorLuckyCardCell.h"
 // 20
 #include "KXJOYSDK/MVLibs/Portrait/PropsDiscount/View/KXMVPorInfiniteRechargeCell.h"
 // 22
@@ -51,6 +52,7 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXPorContentGiftCe
                                             // 18
                                             {18, KXPropsPageHost::page<KXMVPorLargeBillCell>()},
                                             // 19
+                                            {19, KXPropsPageHost::page<KXMVPorLuckyCardCell>()},
                                             // 20
                                             {20, KXPropsPageHost::page<KXMVPorInfiniteRechargeCell>()},
                                             // 22
