@@ -497,7 +497,7 @@ def page_image(folder, name, width, height):
         (r"dis.*_selected", lambda: tile(0x8FC3F0, BLUE)),
         (r"unselect", lambda: tile(SAND, GOLD)),
         # Menu tabs and the mall's buttons carry dark captions.
-        (r"menu_selected|btn_lottery_normal", lambda: tile(GOLD, BROWN)),
+        (r"menu_selected|btn_lottery_normal|pop_litime_btn|btn_buggift_normal", lambda: tile(GOLD, BROWN)),
         # Buttons and their white titles.
         (r"select(ed)?$|btn|sure|_buy$|_start$|status|rulebg", lambda: tile(0xD9702A, BROWN)),
         # Title bands under a light word in the gold pattern; the other title plates hold dark names.
