@@ -558,8 +558,8 @@ CAPTIONS = {
     "gifts/card_start": ("开始\n翻牌", 22, *TITLE),
     "portrait/card_start": ("开始翻牌", 16, *TITLE),
     "card_rulebg": ("规则说明", 11, *TITLE),
-    "unactivated": ("未激活", 16, WHITE, DARK),
-    "warorder_getprop_sign": ("已领取", 12, RED, WHITE),
+    "unactivated": ("未激活", 11, WHITE, DARK),
+    "warorder_getprop_sign": ("已领取", 7, RED, WHITE),
     "mall/btn_lottery_click": ("抽奖", 18, *TITLE),
 }
 
@@ -633,10 +633,10 @@ PAGE_IMAGES = {
         progress_super:73x14 progress_super_bg:146x14 turnable_bug:260x269 turnable_super:265x285
         turnable_welfare:265x285 xiaoxi_icon:32x32""",
     "newprop": """
-        high_prop_demo:50x50 normal_prop_demo:50x50 oneprop_bg_gold:56x56 oneprop_bg_grep:56x56
-        unactivated:120x30 warorder_getprop_sign:44x44 warorder_lock:20x24 warorder_prop_mask:70x70
-        warorder_prop_mask_lan:70x70 warorder_proproundbg:70x70 warorder_proproundbg_lan:70x70
-        warorder_star:30x30""",
+        high_prop_demo:36x36 normal_prop_demo:36x36 oneprop_bg_gold:40x40 oneprop_bg_grep:40x40
+        unactivated:56x16 warorder_getprop_sign:26x26 warorder_lock:18x18 warorder_prop_mask:127x68
+        warorder_prop_mask_lan:55x96 warorder_proproundbg:127x68 warorder_proproundbg_lan:55x96
+        warorder_star:25x25""",
     "portrait": """
         bg_infiniterecharge:365x520 bg_luckybag:82x82 bg_luckycard:365x520 bg_mallbottom:365x84 bg_noset:355x180
         bg_portime:325x78 bg_privilegift:320x378 bg_propsImg:77x74 bg_propsicon:46x46 bg_propsname:100x19
