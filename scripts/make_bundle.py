@@ -491,6 +491,8 @@ def page_image(folder, name, width, height):
         (r"(progress|process).*(bg|img)$|progress_bug$", lambda: tile(DARK)),
         (r"progress|process|[lL]ine", lambda: tile(GOLD)),
         (r"ptops|frame_item|frame_specialitem|propsicon", lambda: slot(0xA0522D)),
+        # The recharge amounts' tiles, with their white "元" names.
+        (r"Infinite_propsimg", lambda: framed(0xB8432F, GOLD, 0xC8553A)),
         # Counters with white figures.
         (r"countbg", lambda: tile(DARK, GOLD)),
         (r"dis.*_unselected", lambda: tile(SKY, BLUE)),
