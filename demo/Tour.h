@@ -59,6 +59,7 @@ private:
     void visitTheSeasonPass(const std::string& layout);
     /// On menu 20, when the center lists it: one turn from the tip to the won amount.
     void playAnInfiniteRecharge(kx::KXDiscountWindow& window, const std::string& layout);
+    void claimAPrivilegeLevel(kx::KXDiscountWindow& window, const std::string& layout);
     /// Taps the menu entry with that caption, swiping a strip towards it first.
     void tapEntry(kx::KXPropsMenu& menu, const std::string& caption);
 
