@@ -1,3 +1,4 @@
+#include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/PopView/KXCommonGiftView.h"
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXMVPrivilegeCell.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorPrivilegeCell.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorPrivilegeRightCell.h"
@@ -440,6 +441,22 @@ TEST_P(PrivilegePages, ABuyOrdersTheLevelAndAPaymentShowsItBought) {
     ASSERT_TRUE(driver::tap(claimButton()));
     settle();
     EXPECT_EQ(shown(claimButton()), "已领取");
+}
+
+// The daily gift
+
+TEST_P(PrivilegePages, TheDailyGiftIsClaimedOnceAndThenShowsClaimed) {
+    openOn("5");
+    auto& events = recordEvents();
+    const auto corner = page()->dayGiftImage();
+    ASSERT_TRUE(driver::showsImage(*corner, "img_float_gift"));
+    ASSERT_TRUE(driver::tap(corner));
+    settle();
+    EXPECT_EQ(server.requests("/getprop/daymenu").back().field("menu_id"), "5");
+    EXPECT_NE(driver::find<KXCommonGiftView>(), nullptr);
+    EXPECT_THAT(events, ElementsAre(Json{static_cast<int>(KXSubviewEventType::reload), "5"}));
+    EXPECT_TRUE(driver::showsImage(*page()->dayGiftImage(), "img_float_giftgeted"));
+    EXPECT_FALSE(page()->dayGiftImage()->isUserInteractionEnabled());
 }
 
 // The level index
