@@ -8,6 +8,7 @@
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorPrivilegeCell.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorPrivilegeRightCell.h"
 #include "demo/Tour.h"
+#include "os/dispatch/RunLoop.h"
 #include "os/ui/Driver.h"
 
 namespace demo {
@@ -25,6 +26,19 @@ std::shared_ptr<os::ui::Button> claimButton(const std::shared_ptr<kx::KXPropsPag
     return nullptr;
 }
 
+/// Scrolls the landscape menu column back up until the entry shows; the portrait strip is the tour's.
+void showEntry(kx::KXPropsMenu& menu, const std::string& caption) {
+    auto& column = menu.list();
+    const auto visible = [&] {
+        const auto entry = driver::findText(caption, os::ui::shared(&column));
+        return entry && column.bounds().contains(column.convertFrom(driver::centerOf(*entry), nullptr));
+    };
+    for (int swipe = 0; !visible() && swipe < 4; ++swipe) {
+        driver::dragBy(os::ui::shared(&column), {0, column.height() / 2});
+        os::runloop::settle();
+    }
+}
+
 }  // namespace
 
 void Tour::claimAPrivilegeLevel(kx::KXDiscountWindow& window, const std::string& layout) {
@@ -32,8 +46,11 @@ void Tour::claimAPrivilegeLevel(kx::KXDiscountWindow& window, const std::string&
     const std::string menu = landscape ? "4" : "5";
     const std::string level = landscape ? "黄金赞助" : "二档";
     const std::string claim = landscape ? "免费领取" : "一键领取";
-    for (const auto& item : window.menuGiftsInfo())
-        if (item.menu_id == menu) tapEntry(window.propsMenu(), item.menu_name);
+    for (const auto& item : window.menuGiftsInfo()) {
+        if (item.menu_id != menu) continue;
+        if (landscape) showEntry(window.propsMenu(), item.menu_name);
+        tapEntry(window.propsMenu(), item.menu_name);
+    }
     pause(1s);
     const auto page = window.pageHost().page();
     const auto levels = landscape ? os::ui::shared(&landscape->subMenuView())
