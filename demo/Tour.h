@@ -62,6 +62,8 @@ private:
     void playAnInfiniteRecharge(kx::KXDiscountWindow& window, const std::string& layout);
     /// On the lucky cards: a guess in the card game and, while one is open, a token rule's claim.
     void playTheLuckyCards(kx::KXDiscountWindow& window, const std::string& layout);
+    /// On the privilege menus: a level claimed, after scrolling the menu column back to its top.
+    void claimAPrivilegeLevel(kx::KXDiscountWindow& window, const std::string& layout);
     /// Taps the menu entry with that caption, swiping a strip towards it first.
     void tapEntry(kx::KXPropsMenu& menu, const std::string& caption);
 

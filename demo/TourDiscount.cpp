@@ -1,5 +1,6 @@
 // The tour's visit to the discount center: in each layout it opens on the game's call, goes to the
-// large bill and buys a pack through the channel simulator, which then reads bought.
+// large bill and buys a pack through the channel simulator, which then reads bought, and claims a
+// privilege level.
 #include <cstdio>
 #include <stdexcept>
 
@@ -73,6 +74,7 @@ void Tour::buyInTheDiscountCenter(const std::string& layout) {
     playTheLuckyCards(*window, layout);
 
     visitTheSeasonPass(layout);
+    claimAPrivilegeLevel(*window, layout);
 
     if (const auto landscape = std::dynamic_pointer_cast<kx::KXMVPropsDiscountView>(window))
         tap(landscape->closeButton(), "the discount center's close button");

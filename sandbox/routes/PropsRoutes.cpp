@@ -4,6 +4,7 @@
 #include "os/dispatch/Clock.h"
 #include "os/foundation/Text.h"
 #include "sandbox/routes/LuckyCardState.h"
+#include "sandbox/routes/PrivilegeState.h"
 #include "sandbox/routes/QuestionState.h"
 #include "sandbox/routes/ResourceState.h"
 #include "sandbox/routes/Route.h"
@@ -174,6 +175,7 @@ Json menuFor(Json& state, const std::string& menuId, const Request& request) {
             row["is_buy"] = 1;
     }
     showResourceRows(state, menuId, roleId, list);
+    showPrivilegeRows(state, menuId, roleId, list);
     return menu;
 }
 
@@ -207,13 +209,6 @@ Response redDots(const Request& request, Json& state) {
 
 Response rewards(const Json& state, const char* kind = "claim") {
     return Response::success({{"list", os::field(os::field(state, "props_rewards"), kind)}});
-}
-
-Response claim(const Request& request, Json& state) {
-    if (!grantOnce(state, "claims", claimKey(request))) return Response::refusal("已领取");
-    grantOnce(state, "rows",
-              request.field("role_id") + "|" + request.field("menu_id") + "|" + request.field("good_id"));
-    return rewards(state);
 }
 
 Json* findRow(Json& rows, std::string_view key, const std::string& value);
@@ -621,9 +616,9 @@ std::vector<Route> propsRoutes() {
         signedRoute("/getprop/online", claimOnlineRow),
         signedRoute("/getprop/holiday", claimHolidayTier),
         signedRoute("/getprop/cumulative", cumulativeClaim),
-        signedRoute("/getprop/privilege", claim),
-        signedRoute("/getprop/privilege4", claim),
-        signedRoute("/getprop/privilege5", claim),
+        signedRoute("/getprop/privilege", claimPrivilege),
+        signedRoute("/getprop/privilege4", claimPrivilege),
+        signedRoute("/getprop/privilege5", claimPrivilege),
         signedRoute("/getprop/infinite", claimResource),
         signedRoute("/getprop/supportpower", claimResource),
         signedRoute("/getprop/luckflop", luckyCardGuess),

@@ -32,17 +32,6 @@ int64_t clockNanoseconds() {
     return os::dispatch::now().count();
 }
 
-/// The seconds left of a free activation of `configured` seconds, counted from the first time the role
-/// saw the row with that time.
-int64_t freeTimeLeft(Json& state, const std::string& key, int64_t configured) {
-    if (configured < 1) return configured;
-    auto& clock = table(state, "free_clock")[key];
-    if (!clock.is_object() || os::integerOf(os::field(clock, "of")) != configured)
-        clock = {{"of", configured}, {"from", clockNanoseconds()}};
-    const auto passed = (clockNanoseconds() - os::integerOf(os::field(clock, "from"))) / 1'000'000'000;
-    return std::max<int64_t>(0, configured - passed);
-}
-
 Json* configuredRow(Json& state, const std::string& menuId, const std::string& rowId) {
     auto& list = state["props_menus"][menuId]["menu_info"]["list"];
     if (!list.is_array()) return nullptr;
@@ -52,6 +41,15 @@ Json* configuredRow(Json& state, const std::string& menuId, const std::string& r
 }
 
 }  // namespace
+
+int64_t freeTimeLeft(Json& state, const std::string& key, int64_t configured) {
+    if (configured < 1) return configured;
+    auto& clock = table(state, "free_clock")[key];
+    if (!clock.is_object() || os::integerOf(os::field(clock, "of")) != configured)
+        clock = {{"of", configured}, {"from", clockNanoseconds()}};
+    const auto passed = (clockNanoseconds() - os::integerOf(os::field(clock, "from"))) / 1'000'000'000;
+    return std::max<int64_t>(0, configured - passed);
+}
 
 void showResourceRows(Json& state, const std::string& menuId, const std::string& roleId, Json& list) {
     if (!isResourceMenu(menuId) || !list.is_array()) return;

@@ -249,3 +249,58 @@ TEST_F(GiftCenterRoutes, TheChannelsNoticeOfAPaymentMarksTheOrderPaidAndItsGoodB
 
 }  // namespace
 }  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+TEST_F(GiftCenterRoutes, APrivilegeLevelIsClaimedOnceOnceReachedAndASponsorLevelOpensWhenItsTimeIsUp) {
+    const auto level = [&](const std::string& menuId, const std::string& id) {
+        const auto answer = menu(menuId);
+        for (const auto& row : answer["data"]["menu_info"]["list"])
+            if (os::textOf(row, "id") == id) return row;
+        throw std::runtime_error("menu " + menuId + " has no level " + id);
+    };
+    struct Claim {
+        const char* path;
+        const char* menu;
+        const char* level;
+        const char* msg;  ///< "" for a grant
+    };
+    const Claim claims[] = {
+        {"/getprop/privilege4", "4", "42", ""},
+        {"/getprop/privilege4", "4", "42", "已领取"},
+        {"/getprop/privilege4", "4", "41", "已领取"},
+        {"/getprop/privilege4", "4", "43", ""},  // closed, but bought
+        {"/getprop/privilege4", "4", "45", "未达成"},
+        {"/getprop/privilege", "3", "32", "未达成"},
+        {"/getprop/privilege5", "5", "52", ""},
+        {"/getprop/privilege5", "4", "44", "参数错误"},
+        {"/getprop/privilege4", "4", "99", "档位不存在"},
+    };
+    for (const auto& c : claims) {
+        SCOPED_TRACE(std::string(c.path) + " " + c.level);
+        const auto answer = submit(c.path, propsForm(c.menu, c.level, c.level));
+        if (*c.msg) {
+            EXPECT_EQ(answer["code"], "400");
+            EXPECT_EQ(answer["msg"], c.msg);
+        } else {
+            EXPECT_EQ(os::textOf(answer, "code"), "200");
+            EXPECT_EQ(answer["data"]["list"], level(c.menu, c.level)["items"]);
+            EXPECT_EQ(level(c.menu, c.level)["is_get"], 1);
+        }
+    }
+
+    // Level 44 opens for free five seconds after the role first saw it.
+    EXPECT_EQ(level("4", "44")["refresh_time"], 5);
+    clock.advance(2s);
+    EXPECT_EQ(level("4", "44")["refresh_time"], 3);
+    EXPECT_EQ(level("4", "44")["is_open"], 0);
+    EXPECT_EQ(submit("/getprop/privilege4", propsForm("4", "44", "44"))["msg"], "未达成");
+    clock.advance(3s);
+    EXPECT_EQ(level("4", "44")["refresh_time"], 0);
+    EXPECT_EQ(level("4", "44")["is_open"], 1);
+    EXPECT_EQ(os::textOf(submit("/getprop/privilege4", propsForm("4", "44", "44")), "code"), "200");
+}
+
+}  // namespace
+}  // namespace kx::test

@@ -96,7 +96,7 @@ TEST_F(DiscountCenter, TheCoreOpensItForADiscountMenuInEitherLayout) {
 TEST_F(DiscountCenter, ASwitchResetsTheLevelAndTheSameEntryKeepsIt) {
     open(true, entries({"4", "18"}));
     ASSERT_NE(dropDown(), nullptr);
-    ASSERT_TRUE(driver::tapText("每日福利", dropDown()));
+    ASSERT_TRUE(driver::tapText("黄金赞助", dropDown()));
     settle();
     EXPECT_EQ(shownSubPage(), 1);
     // The same entry again collapses its drop-down and keeps the level.
@@ -163,7 +163,7 @@ TEST_F(DiscountCenter, TheDropDownTakesTheLevelsOfEveryBindAndStaysAsItWasAcross
     open(true, entries({"4", "18"}));
     ASSERT_NE(dropDown(), nullptr);
     EXPECT_TRUE(driver::showsImage(*dropDown(), "bg_dis_expand"));
-    EXPECT_EQ(landscapeCenter()->subMenuView().menuInfo().list.size(), 2u);
+    EXPECT_EQ(landscapeCenter()->subMenuView().menuInfo().list.size(), 5u);
     server.patchFixture("props_menus", {{"4", {{"menu_info", {{"list", {{{"id", "41"}, {"title", "VIP1"}, {"is_open", 1}},
                                                                           {{"id", "42"}, {"title", "VIP2"}, {"is_open", 1}},
                                                                           {{"id", "43"}, {"title", "VIP3"}, {"is_open", 0}}}}}}}}});

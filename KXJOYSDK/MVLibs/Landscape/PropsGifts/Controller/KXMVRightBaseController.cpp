@@ -7,6 +7,7 @@
 // 2
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXLimiltTimeGiftCell.h"
 // 3, 4, 5
+#include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXMVPrivilegeCell.h"
 // 6
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXTotalChargeCell.h"
 // 7
@@ -39,6 +40,9 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXRightViewCell>()
                                             // 2
                                             {2, KXPropsPageHost::page<KXLimiltTimeGiftCell>()},
                                             // 3, 4, 5
+                                            {3, KXPropsPageHost::page<KXMVPrivilegeCell>()},
+                                            {4, KXPropsPageHost::page<KXMVPrivilegeCell>()},
+                                            {5, KXPropsPageHost::page<KXMVPrivilegeCell>()},
                                             // 6
                                             {6, KXPropsPageHost::page<KXTotalChargeCell>()},
                                             // 7

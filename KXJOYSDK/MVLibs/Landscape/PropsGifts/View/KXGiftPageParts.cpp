@@ -48,11 +48,23 @@ std::string timeLimitText(double seconds) {
     return "倒计时：" + part(p.days, "天") + part(p.hours, "时") + part(p.minutes, "分") + part(p.seconds, "秒");
 }
 
-std::string activityEndText(double seconds) {
+namespace {
+
+std::string daysToMinutesText(std::string lead, double seconds) {
     const auto p = partsOf(seconds);
     if (p.days || p.hours || p.minutes)
-        return "活动结束：" + part(p.days, "天") + part(p.hours, "时") + part(p.minutes, "分");
-    return "活动结束：" + part(p.seconds, "秒");
+        return lead + part(p.days, "天") + part(p.hours, "时") + part(p.minutes, "分");
+    return lead + part(p.seconds, "秒");
+}
+
+}  // namespace
+
+std::string activityEndText(double seconds) {
+    return daysToMinutesText("活动结束：", seconds);
+}
+
+std::string refreshCountText(double seconds) {
+    return daysToMinutesText("倒计时：", seconds);
 }
 
 std::string hoursText(double seconds) {

@@ -38,6 +38,8 @@ int64_t wholeSeconds(double seconds);
 std::string timeLimitText(double seconds);
 /// "活动结束：1天1时1分" while a day, hour or minute is left, else "活动结束：59秒".
 std::string activityEndText(double seconds);
+/// The same reading after "倒计时：", for the privilege levels that open when their time is up.
+std::string refreshCountText(double seconds);
 /// "01:02:05", hours as many as there are.
 std::string hoursText(double seconds);
 

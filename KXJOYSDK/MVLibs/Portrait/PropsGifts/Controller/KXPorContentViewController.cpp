@@ -7,6 +7,7 @@
 // 2
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorLimiltTimeGiftCell.h"
 // 3, 4, 5
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorPrivilegeCell.h"
 // 6
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorTotalChargeCell.h"
 // 7
@@ -39,6 +40,9 @@ const KXPropsPageHost::PageTable kPages{KXPropsPageHost::page<KXPorContentGiftCe
                                             // 2
                                             {2, KXPropsPageHost::page<KXPorLimiltTimeGiftCell>()},
                                             // 3, 4, 5
+                                            {3, KXPropsPageHost::page<KXPorPrivilegeCell>()},
+                                            {4, KXPropsPageHost::page<KXPorPrivilegeCell>()},
+                                            {5, KXPropsPageHost::page<KXPorPrivilegeCell>()},
                                             // 6
                                             {6, KXPropsPageHost::page<KXPorTotalChargeCell>()},
                                             // 7

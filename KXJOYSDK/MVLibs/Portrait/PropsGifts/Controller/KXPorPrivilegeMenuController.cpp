@@ -1,5 +1,7 @@
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/Controller/KXPorPrivilegeMenuController.h"
 
+#include <algorithm>
+
 #include "KXJOYSDK/MVLibs/Main/Kit/KXKitLayout.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorPrivilegeMenuCell.h"
 #include "os/dispatch/Queue.h"
@@ -37,9 +39,8 @@ void KXPorPrivilegeMenuController::showLevel(int64_t index) {
         table.reloadData();
         const std::size_t rows = numberOfRows(table, 0);
         if (rows == 0) return;
-        // A negative level counts as past the end.
-        const auto wanted = static_cast<std::size_t>(index);
-        const IndexPath path{wanted < rows ? wanted : rows - 1};
+        // A level past the end is the last one, and one before the start the first.
+        const IndexPath path{index < 0 ? 0 : std::min(static_cast<std::size_t>(index), rows - 1)};
         table.select(path, ScrollPosition::Start);
         if (const auto cell = table.cellAt(path)) cell->setSelected(true);
     }));

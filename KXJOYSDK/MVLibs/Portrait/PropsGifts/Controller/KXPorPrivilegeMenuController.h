@@ -22,7 +22,7 @@ public:
     void setDataType(int64_t type) { type_ = type; }
     int64_t type() const { return type_; }
     /// Keeps the model; with levels, on the next turn shows them and selects the level at `index` (the
-    /// last one when there is no such level) without telling the page.
+    /// last one past the end, the first before the start) without telling the page.
     void setPropsModel(const KXMVPropsModel& model, int64_t index);
     void setTotalChargeModel(const KXTotalChargeModel& model, int64_t index);
     /// Hears the taps.

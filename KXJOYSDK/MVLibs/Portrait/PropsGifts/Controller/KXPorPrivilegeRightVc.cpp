@@ -1,6 +1,7 @@
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/Controller/KXPorPrivilegeRightVc.h"
 
 #include "KXJOYSDK/MVLibs/Main/Kit/KXKitLayout.h"
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorPrivilegeRightCell.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorTotalChargeRightCell.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorWarOrderRightCell.h"
 
@@ -13,6 +14,9 @@ namespace {
 // The row classes by type, one line each; every type without one shows the recharge tiers.
 const std::map<int64_t, KXPropsPageHost::PageClass>& rowClasses() {
     static const std::map<int64_t, KXPropsPageHost::PageClass> rows{
+        {3, KXPropsPageHost::page<KXPorPrivilegeRightCell>()},
+        {4, KXPropsPageHost::page<KXPorPrivilegeRightCell>()},
+        {5, KXPropsPageHost::page<KXPorPrivilegeRightCell>()},
         {23, KXPropsPageHost::page<KXPorWarOrderRightCell>()},
     };
     return rows;
