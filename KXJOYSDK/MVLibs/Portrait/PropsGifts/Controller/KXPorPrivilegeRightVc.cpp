@@ -1,6 +1,7 @@
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/Controller/KXPorPrivilegeRightVc.h"
 
 #include "KXJOYSDK/MVLibs/Main/Kit/KXKitLayout.h"
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/Controller/KXPorPrivilegeMenuController.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorPrivilegeRightCell.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorTotalChargeRightCell.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorWarOrderRightCell.h"
@@ -79,6 +80,24 @@ ListCellPtr KXPorPrivilegeRightVc::cellForRow(TableView& table, IndexPath) {
 
 double KXPorPrivilegeRightVc::heightForRow(TableView&, IndexPath) {
     return kRowHeight * kit::scaleOf(kit::Canvas::portrait);
+}
+
+KXPorLevelPanes makeLevelPanes(View& panel, os::Rect menu, os::Rect menuMask, double corner, os::Rect table,
+                               std::function<void(int64_t row)> picked, KXEventHandlerBlock events) {
+    KXPorLevelPanes panes;
+    panes.menuHolder = panel.add<View>(menu);
+    panes.menuHolder->setMask(
+        RoundedRect{menuMask, corner, {.topLeft = true, .topRight = false, .bottomRight = false, .bottomLeft = true}});
+    panes.menu = make<KXPorPrivilegeMenuController>();
+    panes.menu->view()->setFrame({0, 0, menu.width, menu.height});
+    panes.menuHolder->addSubview(panes.menu->view());
+    panes.menu->setSelectBlock(std::move(picked));
+
+    panes.table = make<KXPorPrivilegeRightVc>();
+    panes.table->view()->setFrame(table);
+    panel.addSubview(panes.table->view());
+    panes.table->setEventHandlerBlock(std::move(events));
+    return panes;
 }
 
 }  // namespace kx

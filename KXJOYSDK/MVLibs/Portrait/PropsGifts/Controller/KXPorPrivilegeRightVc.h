@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -13,6 +14,7 @@
 namespace kx {
 
 class KXPorPrivilegeRightVc;
+class KXPorPrivilegeMenuController;
 
 /// What the rows of the portrait level table share: the role record and the event block that the
 /// table gives them, and their bind from the table's model, type and level.
@@ -82,5 +84,16 @@ private:
     KXJSuperRoleModel userInfo_;
     KXEventHandlerBlock eventHandlerBlock_;
 };
+
+/// The level menu in its holder, rounded on the left, beside the level table: how the portrait privilege
+/// and cumulative-recharge pages lay out their panel. Frames are in points, in the panel.
+struct KXPorLevelPanes {
+    std::shared_ptr<os::ui::View> menuHolder;
+    std::shared_ptr<KXPorPrivilegeMenuController> menu;
+    std::shared_ptr<KXPorPrivilegeRightVc> table;
+};
+KXPorLevelPanes makeLevelPanes(os::ui::View& panel, os::Rect menu, os::Rect menuMask, double corner,
+                               os::Rect table, std::function<void(int64_t row)> picked,
+                               KXEventHandlerBlock events);
 
 }  // namespace kx

@@ -38,20 +38,15 @@ void KXPorPrivilegeCell::didCreate() {
     contentBg_ = kit::image(content, kLayout[Part::card]);
     contentBg_->setUserInteractionEnabled(true);
 
-    menuHolder_ = kit::box(*contentBg_, kLayout[Part::menu]);
-    menuHolder_->setMask(RoundedRect{kLayout[Part::menuMask].frame, kMenuCorner * scale(),
-                                     {.topLeft = true, .topRight = false, .bottomRight = false, .bottomLeft = true}});
-    propsMenuVC_ = make<KXPorPrivilegeMenuController>();
-    propsMenuVC_->view()->setFrame({0, 0, menuHolder_->width(), menuHolder_->height()});
-    menuHolder_->addSubview(propsMenuVC_->view());
-    propsMenuVC_->setSelectBlock(weakAction(this, &KXPorPrivilegeCell::levelPicked));
-
-    rightDataVC_ = make<KXPorPrivilegeRightVc>();
-    rightDataVC_->view()->setFrame(kLayout[Part::panel].frame);
-    contentBg_->addSubview(rightDataVC_->view());
-    rightDataVC_->setEventHandlerBlock(weakAction(this, [this](KXSubviewEventType type, const os::Json& object) {
-        sendEvent(type, object);
-    }));
+    auto panes = makeLevelPanes(*contentBg_, kLayout[Part::menu].frame, kLayout[Part::menuMask].frame,
+                                kMenuCorner * scale(), kLayout[Part::panel].frame,
+                                weakAction(this, &KXPorPrivilegeCell::levelPicked),
+                                weakAction(this, [this](KXSubviewEventType type, const os::Json& object) {
+                                    sendEvent(type, object);
+                                }));
+    menuHolder_ = std::move(panes.menuHolder);
+    propsMenuVC_ = std::move(panes.menu);
+    rightDataVC_ = std::move(panes.table);
 
     getBtn_ = kit::button(content, kLayout[Part::freeClaim]);
     getBtn_->setUserInteractionEnabled(false);

@@ -31,20 +31,15 @@ void KXPorTotalChargeCell::didCreate() {
     contentBg_ = kit::image(*contentView(), kLayout[Part::panel]);
     contentBg_->setUserInteractionEnabled(true);
 
-    menuHolder_ = kit::box(*contentBg_, kLayout[Part::menu]);
-    menuHolder_->setMask(RoundedRect{kLayout[Part::menuMask].frame, kMenuCorner * scale(),
-                                     {.topLeft = true, .topRight = false, .bottomRight = false, .bottomLeft = true}});
-    propsMenuVC_ = make<KXPorPrivilegeMenuController>();
-    propsMenuVC_->view()->setFrame({0, 0, menuHolder_->width(), menuHolder_->height()});
-    menuHolder_->addSubview(propsMenuVC_->view());
-    propsMenuVC_->setSelectBlock(weakAction(this, &KXPorTotalChargeCell::menuPicked));
-
-    rightDataVC_ = make<KXPorPrivilegeRightVc>();
-    rightDataVC_->view()->setFrame(kLayout[Part::table].frame);
-    contentBg_->addSubview(rightDataVC_->view());
-    rightDataVC_->setEventHandlerBlock(weakAction(this, [this](KXSubviewEventType type, const os::Json& object) {
-        sendEvent(type, object);
-    }));
+    auto panes = makeLevelPanes(*contentBg_, kLayout[Part::menu].frame, kLayout[Part::menuMask].frame,
+                                kMenuCorner * scale(), kLayout[Part::table].frame,
+                                weakAction(this, &KXPorTotalChargeCell::menuPicked),
+                                weakAction(this, [this](KXSubviewEventType type, const os::Json& object) {
+                                    sendEvent(type, object);
+                                }));
+    menuHolder_ = std::move(panes.menuHolder);
+    propsMenuVC_ = std::move(panes.menu);
+    rightDataVC_ = std::move(panes.table);
 }
 
 void KXPorTotalChargeCell::showTabs() {
