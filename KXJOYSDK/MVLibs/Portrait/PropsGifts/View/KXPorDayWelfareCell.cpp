@@ -1,18 +1,11 @@
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorDayWelfareCell.h"
 
-#include <algorithm>
-
-#include "KXJOYSDK/MVLibs/Main/Manager/KXMVTool.h"
-#include "os/foundation/UserDefaults.h"
-
 namespace kx {
 
 using namespace os::ui;
 using Part = KXDayWelfarePart;
 
 namespace {
-
-enum class Extra { switchBg, switchBtn0, switchBtn1 };
 
 const kit::Layout<Part> kLayout(
     kit::Canvas::portrait,
@@ -34,13 +27,6 @@ const kit::Layout<Part> kLayout(
      {Part::collection, {{12, 10, 291, 270}}},
      {Part::table, {{8, 20, 300, 262}}}});
 
-constexpr kit::Style kSwitchStyle{.fontName = "YouSheBiaoTiHei", .fontSize = 12};
-
-const kit::Layout<Extra> kExtras(kit::Canvas::portrait,
-                                 {{Extra::switchBg, {{190, 30, 150, 30}}},
-                                  {Extra::switchBtn0, {{195, 35, 70, 20}, kSwitchStyle}},
-                                  {Extra::switchBtn1, {{265, 35, 70, 20}, kSwitchStyle}}});
-
 std::string portrait(std::string_view name) {
     return kit::bundlePath(kit::ImageFolder::portrait, name);
 }
@@ -58,14 +44,7 @@ std::string KXPorDayWelfareCell::panelImage() const {
 void KXPorDayWelfareCell::didCreate() {
     KXDayWelfarePage::didCreate();
     auto& content = *contentView();
-    switchBg_ = kit::image(content, kExtras[Extra::switchBg], kit::bundlePath(kit::ImageFolder::gifts, "bg_day_switch"));
-    // "Zeku商城" marks the page on show and does nothing.
-    switchBtn0_ = kit::button(content, kExtras[Extra::switchBtn0], "Zeku商城");
-    switchBtn0_->setBackgroundImageNamed(kit::bundlePath(kit::ImageFolder::gifts, "day_switch_btn"));
-    switchBtn0_->setTitleColor(Color::rgb(127, 95, 69));
-    switchBtn1_ = kit::button(content, kExtras[Extra::switchBtn1], "问卷调查");
-    switchBtn1_->setTitleColor(Color::white());
-    switchBtn1_->addAction(weakAction(this, &KXPorDayWelfareCell::switchBtnClick));
+    switch_.build(content, 0, weakAction(this, &KXPorDayWelfareCell::switchBtnClick));
 }
 
 void KXPorDayWelfareCell::switchBtnClick() {
@@ -73,15 +52,7 @@ void KXPorDayWelfareCell::switchBtnClick() {
 }
 
 void KXPorDayWelfareCell::didBind() {
-    const auto rows =
-        os::model::arrayFromJson<List>(os::foundation::UserDefaults::standard().get(KXMVTool::kExtraMenuKey));
-    const auto listed = [&rows](std::string_view id) {
-        return std::ranges::any_of(rows, [id](const List& row) { return row.ID == id; });
-    };
-    const bool hidden = !(listed("211") && listed("21"));
-    for (View* view : {static_cast<View*>(switchBg_.get()), static_cast<View*>(switchBtn0_.get()),
-                       static_cast<View*>(switchBtn1_.get())})
-        view->setHidden(hidden);
+    switch_.showWhenBothAreListed();
 }
 
 void KXPorDayWelfareCell::showTabLook(bool shopSelected) {

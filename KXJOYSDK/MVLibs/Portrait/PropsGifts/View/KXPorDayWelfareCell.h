@@ -2,6 +2,7 @@
 
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXDayWelfarePage.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorContentGiftCell.h"
+#include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorDaySwitch.h"
 
 namespace kx {
 
@@ -14,9 +15,9 @@ public:
     /// The switch's "问卷调查" half: asks the container for sub-page 1.
     void switchBtnClick();
 
-    const std::shared_ptr<os::ui::ImageView>& switchBg() const { return switchBg_; }
-    const std::shared_ptr<os::ui::Button>& switchBtn0() const { return switchBtn0_; }
-    const std::shared_ptr<os::ui::Button>& switchBtn1() const { return switchBtn1_; }
+    const std::shared_ptr<os::ui::ImageView>& switchBg() const { return switch_.background; }
+    const std::shared_ptr<os::ui::Button>& switchBtn0() const { return switch_.button0; }
+    const std::shared_ptr<os::ui::Button>& switchBtn1() const { return switch_.button1; }
 
 protected:
     void didCreate() override;
@@ -28,8 +29,7 @@ protected:
     void didBind() override;
 
 private:
-    std::shared_ptr<os::ui::ImageView> switchBg_;
-    std::shared_ptr<os::ui::Button> switchBtn0_, switchBtn1_;
+    KXPorDaySwitch switch_;
 };
 
 }  // namespace kx

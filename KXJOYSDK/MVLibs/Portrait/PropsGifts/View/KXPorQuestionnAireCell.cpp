@@ -1,11 +1,5 @@
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorQuestionnAireCell.h"
 
-#include <algorithm>
-
-#include "KXJOYSDK/MVLibs/Main/Manager/KXMVTool.h"
-#include "KXJOYSDK/MVLibs/Main/Models/KXMVPropsModel.h"
-#include "os/foundation/UserDefaults.h"
-
 namespace kx {
 
 using namespace os::ui;
@@ -13,21 +7,12 @@ using Part = KXQuestionnairePart;
 
 namespace {
 
-enum class Extra { switchBg, switchBtn0, switchBtn1 };
-
 const kit::Layout<Part> kLayout(
     kit::Canvas::portrait,
     {{Part::ruleBtn, {{265, 65, 75, 26}}},
      // Its x counts from the panel's right edge.
      {Part::rewardTag, {{-108, -22, 114, 46}, {.backgroundImage = "KXJOYSDK.bundle/portrait/reward_preview_por.png"}}},
      {Part::nextBtn, {{0, 0, 75, 26}}}});
-
-constexpr kit::Style kSwitchStyle{.fontName = "YouSheBiaoTiHei", .fontSize = 12};
-
-const kit::Layout<Extra> kExtras(kit::Canvas::portrait,
-                                 {{Extra::switchBg, {{190, 30, 150, 30}}},
-                                  {Extra::switchBtn0, {{195, 35, 70, 20}, kSwitchStyle}},
-                                  {Extra::switchBtn1, {{265, 35, 70, 20}, kSwitchStyle}}});
 
 constexpr KXQuestionnaireMetrics kMetrics{.rowY = 12,
                                           .firstTileX = 10,
@@ -59,15 +44,7 @@ os::Rect KXPorQuestionnAireCell::rewardTagFrame(double panelWidth) const {
 
 void KXPorQuestionnAireCell::didCreate() {
     KXQuestionnairePage::didCreate();
-    auto& content = *contentView();
-    switchBg_ = kit::image(content, kExtras[Extra::switchBg], kit::bundlePath(kit::ImageFolder::gifts, "bg_day_switch"));
-    switchBtn0_ = kit::button(content, kExtras[Extra::switchBtn0], "Zeku商城");
-    switchBtn0_->setTitleColor(Color::white());
-    switchBtn0_->addAction(weakAction(this, &KXPorQuestionnAireCell::switchBtnClick));
-    // "问卷调查" marks the page on show and does nothing.
-    switchBtn1_ = kit::button(content, kExtras[Extra::switchBtn1], "问卷调查");
-    switchBtn1_->setBackgroundImageNamed(kit::bundlePath(kit::ImageFolder::gifts, "day_switch_btn"));
-    switchBtn1_->setTitleColor(Color::rgb(127, 95, 69));
+    switch_.build(*contentView(), 1, weakAction(this, &KXPorQuestionnAireCell::switchBtnClick));
 }
 
 void KXPorQuestionnAireCell::switchBtnClick() {
@@ -76,15 +53,7 @@ void KXPorQuestionnAireCell::switchBtnClick() {
 
 bool KXPorQuestionnAireCell::willBind(const std::string& event) {
     if (event != "9") return false;
-    const auto rows =
-        os::model::arrayFromJson<List>(os::foundation::UserDefaults::standard().get(KXMVTool::kExtraMenuKey));
-    const auto listed = [&rows](std::string_view id) {
-        return std::ranges::any_of(rows, [id](const List& row) { return row.ID == id; });
-    };
-    const bool hidden = !(listed("211") && listed("21"));
-    for (View* view : {static_cast<View*>(switchBg_.get()), static_cast<View*>(switchBtn0_.get()),
-                       static_cast<View*>(switchBtn1_.get())})
-        view->setHidden(hidden);
+    switch_.showWhenBothAreListed();
     return true;
 }
 
