@@ -3,12 +3,14 @@
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXMVWarOrderCell.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXMVTool.h"
 #include "KXJOYSDK/MVLibs/Main/Manager/KXPopQueue.h"
+#include "KXJOYSDK/MVLibs/Main/Manager/KXPropsContainers.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/Controller/KXPorPrivilegeRightVc.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/Controller/KXPorWarOrderMenuController.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorWarOrderCell.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorWarOrderRightCell.h"
 #include "TaVexSdk/TaVexSimulator.h"
 #include "tests/KXMVNimbSDK/Discount/DiscountCenterTest.h"
+#include "tests/support/Screens.h"
 
 // The season pass in the discount center of both layouts against the sandbox: claims by edition, the
 // activation through payment, the edition picks, and the faults of its three routes.
@@ -175,6 +177,16 @@ TEST_P(SeasonPass, TheActivationIsPaidForAndUnlocksTheAdvancedTrack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SeasonPass, Bool(), [](const auto& info) { return std::string(layoutName(info.param)); });
+
+// The landscape menu reports its opening entry more than once before the page binds.
+TEST_P(SeasonPass, OpeningOnAnEditionShowsThatEdition) {
+    os::ui::Screen::main().setSize(landscape() ? kLandscapeScreen : kPortraitScreen);
+    reportRoleAndRecord();
+    KXPropsContainers::shared().slot("3", landscape())->open({*core.roleModel(), entries({"18", "23"}), 1, 2, nullptr});
+    settle();
+    EXPECT_EQ(shownMenu(), "23");
+    EXPECT_EQ(shownSubPage(), 2);
+}
 
 TEST_F(SeasonPassTest, APortraitPickLoadsThatEditionAndSelectsTheLastWhenItsListIsShorter) {
     open(false, entries({"23"}));

@@ -136,12 +136,18 @@ const KXMVMenuItem* KXGiftsWindow::chosenItem() const {
 
 void KXGiftsWindow::menuSelected(const KXMVMenuItem& item, int64_t row) {
     if (closed_) return;
+    // A report of the entry already chosen or shown keeps its sub-page: the landscape menu reports its
+    // opening entry more than once, before any page has bound.
+    const auto same = [&item](const std::optional<KXMVMenuItem>& entry) {
+        return entry && entry->menu_id == item.menu_id;
+    };
+    const bool sameEntry = same(currentItem_) || same(lastMenu_);
     currentItem_ = item;
     index_ = row;
     // The opening's sub-page holds for the menu's first report at any index: callers open menu 9's
     // questionnaire at index 0 too.
     const bool opening = std::exchange(openingReport_, false);
-    if (!opening && !(lastMenu_ && lastMenu_->menu_id == item.menu_id)) lastindex_ = 0;
+    if (!opening && !sameEntry) lastindex_ = 0;
     loadDataSourcesWithItem(item, lastindex_);
 }
 
