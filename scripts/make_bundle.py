@@ -498,6 +498,9 @@ def page_image(folder, name, width, height):
         (r"dis.*_unselected", lambda: tile(SKY, BLUE)),
         (r"dis.*_selected", lambda: tile(0x8FC3F0, BLUE)),
         (r"unselect", lambda: tile(SAND, GOLD)),
+        # Menu 9's portrait switch: the page on show is marked with a dark name, the other half is white.
+        (r"^day_switch_btn$", lambda: tile(GOLD, BROWN)),
+        (r"^bg_day_switch$", lambda: tile(0x8E5A3A, BROWN)),
         # Menu tabs and the mall's buttons carry dark captions.
         (r"menu_selected|btn_lottery_normal|pop_litime_btn|btn_buggift_normal", lambda: tile(GOLD, BROWN)),
         # Buttons and their white titles.
