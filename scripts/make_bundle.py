@@ -498,6 +498,9 @@ def page_image(folder, name, width, height):
         (r"dis.*_unselected", lambda: tile(SKY, BLUE)),
         (r"dis.*_selected", lambda: tile(0x8FC3F0, BLUE)),
         (r"unselect", lambda: tile(SAND, GOLD)),
+        # The portrait recharge's white rule text lies on its background, below the dark title.
+        (r"^bg_infiniterecharge$" if folder == "portrait" else r"^$x", lambda: framed(SAND, BROWN, CREAM).box(
+            20, 62, 235, 34, 6, 0x8E5A3A)),
         # Menu 9's portrait switch: the page on show is marked with a dark name, the other half is white.
         (r"^day_switch_btn$", lambda: tile(GOLD, BROWN)),
         (r"^bg_day_switch$", lambda: tile(0x8E5A3A, BROWN)),
