@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "KXJOYSDK/MVLibs/Landscape/PropsDiscount/View/KXLargeBillRow.h"
+#include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXGiftPageParts.h"
 #include "KXJOYSDK/MVLibs/Landscape/PropsGifts/View/KXRightViewCell.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsDiscount/View/KXMVPorLargeBillChildCell.h"
 #include "KXJOYSDK/MVLibs/Portrait/PropsGifts/View/KXPorContentGiftCell.h"
@@ -56,11 +57,7 @@ void KXLargeBillPage<Base, Row>::didCreate() {
 
     const auto noList = layout[Part::noList];
     nolistLabel_ = kit::label(content, noList);
-    auto text = AttributedText("");
-    text.append(AttributedText::attachment(kit::bundleImage(kit::ImageFolder::gifts, "voucher_reco_icon"),
-                                           os::Rect{0, -20, 46, 46}.scaled(noList.scale)));
-    text.append(AttributedText(kNoListText));
-    nolistLabel_->setAttributedText(std::move(text));
+    nolistLabel_->setAttributedText(giftpage::noticeText(kNoListText, noList.scale));
 }
 
 template <class Base, class Row>
