@@ -14,7 +14,6 @@ using os::Json;
 using sandbox::PushFault;
 using testing::Contains;
 using testing::Field;
-using std::chrono::steady_clock;
 
 Json pushed(const char* commandId, const Json& data, const char* msg = "") {
     return {{"commandId", commandId}, {"code", "200"}, {"msg", msg}, {"data", data}};
@@ -23,7 +22,6 @@ Json pushed(const char* commandId, const Json& data, const char* msg = "") {
 /// What the main queue went through while a push server attacked.
 struct Turns {
     size_t peakHeapGrowth = 0;  ///< above the heap at the start, as the allocator counts it
-    double longestTurn = 0;     ///< seconds, by the test's own clock
     size_t mostMessagesInATurn = 0;
 };
 
@@ -44,23 +42,19 @@ protected:
         push.dropConnections();
     }
 
-    /// Serves the main queue until `done`, a turn at a time, measuring each. Each turn is a frame of the
+    /// Serves the main queue until `done`, a turn at a time, recording each. Each turn is a frame of the
     /// game, for which the clock moves on by 1/60 s.
     Turns serveUntil(const std::function<bool()>& done, os::dispatch::Seconds timeout = std::chrono::seconds(60)) {
         Turns turns;
         const auto heapAtStart = heapBytesInUse();
-        auto turnStarted = steady_clock::now();
         auto receivedAtTurn = received;
         EXPECT_TRUE(os::runloop::runUntil(
             [&] {
-                const auto now = steady_clock::now();
-                turns.longestTurn = std::max(turns.longestTurn, std::chrono::duration<double>(now - turnStarted).count());
                 turns.mostMessagesInATurn = std::max(turns.mostMessagesInATurn, received - receivedAtTurn);
                 const auto heap = heapBytesInUse();
                 if (heap > heapAtStart) turns.peakHeapGrowth = std::max(turns.peakHeapGrowth, heap - heapAtStart);
                 const bool finished = done();
                 clock.advance(os::dispatch::Seconds(1.0 / 60));
-                turnStarted = steady_clock::now();
                 receivedAtTurn = received;
                 return finished;
             },
@@ -75,8 +69,9 @@ private:
     os::foundation::NotificationCenter::Token observer_;
 };
 
-// Before, the client read as fast as the server wrote and queued every message for the main queue.
-constexpr double kLongestTurn = 0.5;  // the backlog of one turn had come to 55 s
+// Before, the client read as fast as the server wrote and queued every message for the main queue, and
+// one turn's backlog had come to 55 s; one message a turn rules that out. What a turn costs is
+// bench/PushFloodBench.cpp's figure.
 
 TEST_F(PushAttacks, BigMessagesBackToBackKeepTheHeapAndEveryTurnSmall) {
     constexpr size_t kMessages = 40;  // 36 MB in all
@@ -89,7 +84,6 @@ TEST_F(PushAttacks, BigMessagesBackToBackKeepTheHeapAndEveryTurnSmall) {
     // One message waits on the main queue at a time: its text, its copy on the way and what it parses to.
     EXPECT_LT(turns.peakHeapGrowth, size_t{16} << 20);
     EXPECT_EQ(turns.mostMessagesInATurn, 1U);
-    EXPECT_LT(turns.longestTurn, kLongestTurn);
 }
 
 TEST_F(PushAttacks, AFloodOfHeartbeatAnswersKeepsTheHeapAndEveryTurnSmall) {
@@ -101,7 +95,6 @@ TEST_F(PushAttacks, AFloodOfHeartbeatAnswersKeepsTheHeapAndEveryTurnSmall) {
     settle();
     EXPECT_LT(turns.peakHeapGrowth, size_t{4} << 20);  // it was 886 MB
     EXPECT_EQ(turns.mostMessagesInATurn, 1U);
-    EXPECT_LT(turns.longestTurn, kLongestTurn);
     EXPECT_EQ(os::ui::driver::findAll<KXMVMessageNoticeView>().size(), 1U) << "one badge, however often it is told";
 }
 
