@@ -79,7 +79,7 @@ TEST(ShopGift, ShowsItemArrayWheneverTheAnswerHasOne) {
     EXPECT_THAT(shown(Json::array()), IsEmpty());
 }
 
-TEST(SeasonPass, ReadsTheRewardsOutOfTheirJsonTexts) {
+TEST(SeasonPassModel, ReadsTheRewardsOutOfTheirJsonTexts) {
     const WarOrderMenuModel level{.commonItems = R"([{"amount": 5}, 7, {"amount": "6"}])",
                                   .luxuriousItems = R"([{"amount": 5)"};
     EXPECT_THAT(level.commonItemRows(),
