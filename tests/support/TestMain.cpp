@@ -15,6 +15,10 @@
 
 #include "os/ui/ThreadCheck.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace {
 
 // The SDK's shared instances last as long as the process, so every test needs one to itself. Loading
@@ -115,6 +119,15 @@ int main(int argc, char** argv) {
     const auto names = GTEST_FLAG_GET(list_tests) ? std::vector<std::string>{} : testsToRun();
     if (names.size() > 1) {
         const bool canFork = singleThreaded();
+#if defined(__SANITIZE_ADDRESS__)
+        // The leak check names where each of the font library's allocations was made, to match them with
+        // their suppression, and reads the debugging records of every library the first time it does.
+        // Read here, they serve all the children.
+        if (canFork) {
+            char where[256];
+            __sanitizer_symbolize_pc(reinterpret_cast<void*>(&singleThreaded), "%F", where, sizeof where);
+        }
+#endif
         std::vector<std::string> failed;
         for (const auto& name : names) {
             std::fflush(nullptr);
