@@ -41,13 +41,17 @@ constexpr kit::Style kTopTip{.fontName = KXPropsPageCell::kFont,
                              .textColor = Color::rgb(218, 214, 211),
                              .alignment = TextAlignment::Left,
                              .lines = 0};
+// The page's brown is named in full: a unity build's unit may hold another source's own kBrown, which
+// the using-directive would yield to.
 constexpr kit::Style kSmall{.fontName = "Helvetica",
                             .fontSize = 9,
-                            .textColor = kBrown,
+                            .textColor = turntable::styles::kBrown,
                             .alignment = TextAlignment::Left,
                             .lines = 0};
-constexpr kit::Style kMailTips{
-    .fontName = "Helvetica", .fontSize = 9, .textColor = kBrown, .alignment = TextAlignment::Center};
+constexpr kit::Style kMailTips{.fontName = "Helvetica",
+                               .fontSize = 9,
+                               .textColor = turntable::styles::kBrown,
+                               .alignment = TextAlignment::Center};
 constexpr kit::Style kPortraitTips{.fontName = KXPropsPageCell::kFont,
                                    .fontSize = 10,
                                    .textColor = Color::rgb(184, 93, 53),
