@@ -8,18 +8,20 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { enter, account };
+enum class EnterGameCellPart { enter, account };
 
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(
+const kit::TwinLayout<EnterGameCellPart> kEnterGameCellLayout{
+    kit::Layout<EnterGameCellPart>(
         kit::Canvas::landscape,
-        {{Part::enter, {{240, 10, 70, 30}, {.fontSize = 15, .textColor = Color::rgb(1, 122, 255)}}},
-         {Part::account, {{12, 0, 221, 50}, {.fontSize = 15, .lines = 0}}}},
+        {{EnterGameCellPart::enter,
+          {{240, 10, 70, 30}, {.fontSize = 15, .textColor = Color::rgb(1, 122, 255)}}},
+         {EnterGameCellPart::account, {{12, 0, 221, 50}, {.fontSize = 15, .lines = 0}}}},
         kit::Fonts::points),
-    kit::Layout<Part>(
+    kit::Layout<EnterGameCellPart>(
         kit::Canvas::portrait,
-        {{Part::enter, {{240, 10, 70, 30}, {.fontSize = 15, .textColor = Color::rgb(1, 122, 255)}}},
-         {Part::account, {{12, 0, 216, 50}, {.fontSize = 15, .lines = 0}}}},
+        {{EnterGameCellPart::enter,
+          {{240, 10, 70, 30}, {.fontSize = 15, .textColor = Color::rgb(1, 122, 255)}}},
+         {EnterGameCellPart::account, {{12, 0, 216, 50}, {.fontSize = 15, .lines = 0}}}},
         kit::Fonts::points),
 };
 
@@ -27,12 +29,12 @@ const kit::TwinLayout<Part> kLayout{
 
 void KXMVEnterGameCell::didCreate() {
     TableViewCell::didCreate();
-    enterBtn_ = kit::button(*contentView(), kLayout[Part::enter], "进入游戏");
+    enterBtn_ = kit::button(*contentView(), kEnterGameCellLayout[EnterGameCellPart::enter], "进入游戏");
     enterBtn_->addAction(weakAction(this, [this] {
         if (closeBlock_) closeBlock_();
     }));
 
-    acountLabel_ = kit::label(*contentView(), kLayout[Part::account]);
+    acountLabel_ = kit::label(*contentView(), kEnterGameCellLayout[EnterGameCellPart::account]);
 }
 
 }  // namespace kx

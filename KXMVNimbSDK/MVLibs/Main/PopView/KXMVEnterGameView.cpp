@@ -13,24 +13,24 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { panel, title, table, row };
+enum class EnterGamePart { panel, title, table, row };
 
-const kit::Layout<Part> kLayout(
+const kit::Layout<EnterGamePart> kEnterGameLayout(
     kit::Canvas::current,
-    {{Part::panel, {{0, 0, 320, 300}, {.backgroundColor = Color::white(), .cornerRadius = 10}}},
-     {Part::title, {{12, 5, 200, 30}, {.fontSize = 15}}},
-     {Part::table, {{0, 35, 320, 265}}},
-     {Part::row, {{0, 0, 320, 50}}}},
+    {{EnterGamePart::panel, {{0, 0, 320, 300}, {.backgroundColor = Color::white(), .cornerRadius = 10}}},
+     {EnterGamePart::title, {{12, 5, 200, 30}, {.fontSize = 15}}},
+     {EnterGamePart::table, {{0, 35, 320, 265}}},
+     {EnterGamePart::row, {{0, 0, 320, 50}}}},
     kit::Fonts::points);
 
 }  // namespace
 
 void KXMVEnterGameView::didCreate() {
     KXMVDialogView::didCreate();
-    contentView_ = kit::box(*this, kLayout[Part::panel]);
-    titleLabel_ = kit::label(*this, kLayout[Part::title], "选择小号，进入游戏！");
-    tableView_ = add<TableView>(kLayout[Part::table].frame);
-    tableView_->setRowHeight(kLayout[Part::row].frame.height);
+    contentView_ = kit::box(*this, kEnterGameLayout[EnterGamePart::panel]);
+    titleLabel_ = kit::label(*this, kEnterGameLayout[EnterGamePart::title], "选择小号，进入游戏！");
+    tableView_ = add<TableView>(kEnterGameLayout[EnterGamePart::table].frame);
+    tableView_->setRowHeight(kEnterGameLayout[EnterGamePart::row].frame.height);
     tableView_->setDataSource(weak(this));
 }
 
@@ -39,7 +39,7 @@ void KXMVEnterGameView::showWithPlamId(std::string platformId) {
     for (const auto& earlier : Application::shared().keyWindow()->subviewsOfType<KXMVEnterGameView>())
         if (earlier.get() != this) earlier->dissmiss();
 
-    present(kLayout.at(Part::panel).frame.size());
+    present(kEnterGameLayout.at(EnterGamePart::panel).frame.size());
     platform_id_ = std::move(platformId);
     reloadDatas();
 }

@@ -9,25 +9,26 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { background, icon, title, line, name, time };
+enum class KaifuShowPart { background, icon, title, line, name, time };
 
 constexpr kit::Style kText{
     .fontSize = 11, .textColor = Color::rgb(65, 22, 0), .alignment = TextAlignment::Center};
 
-kit::Layout<Part> layoutOn(kit::Canvas canvas) {
+kit::Layout<KaifuShowPart> layoutOn(kit::Canvas canvas) {
     return {canvas,
-            {{Part::background, {{0, 0, 286, 22}}},
-             {Part::icon, {{6, 4, 13.5, 13.5}}},
-             {Part::title, {{19.5, 3, 58, 15}, kText}},
-             {Part::line, {{77.5, 2, 1, 17}}},
-             {Part::name, {{78.5, 3, 80, 15}, kText}},
-             {Part::time, {{158.5, 3, 114, 15}, kText}}},
+            {{KaifuShowPart::background, {{0, 0, 286, 22}}},
+             {KaifuShowPart::icon, {{6, 4, 13.5, 13.5}}},
+             {KaifuShowPart::title, {{19.5, 3, 58, 15}, kText}},
+             {KaifuShowPart::line, {{77.5, 2, 1, 17}}},
+             {KaifuShowPart::name, {{78.5, 3, 80, 15}, kText}},
+             {KaifuShowPart::time, {{158.5, 3, 114, 15}, kText}}},
             kit::Fonts::scaled,
             KXMVKaifuShowView::magnification(kit::isLandscape(canvas))};
 }
 
 // The rows are the same on both canvases, and magnified as their summary is.
-const kit::TwinLayout<Part> kLayout{layoutOn(kit::Canvas::landscape), layoutOn(kit::Canvas::portrait)};
+const kit::TwinLayout<KaifuShowPart> kKaifuShowLayout{layoutOn(kit::Canvas::landscape),
+                                                      layoutOn(kit::Canvas::portrait)};
 
 std::string textOrNothing(const os::Json& entry, std::string_view key) {
     const auto& value = os::field(entry, key);
@@ -43,12 +44,14 @@ double KXMVKaifuShowView::magnification(bool landscape) {
 void KXMVKaifuShowView::didCreate() {
     View::didCreate();
     using kit::ImageFolder;
-    bgImage_ = kit::image(*this, kLayout[Part::background], kit::bundlePath(ImageFolder::mall, "kaifu_bg"));
-    iconImage_ = kit::image(*this, kLayout[Part::icon]);
-    titleLabel_ = kit::label(*this, kLayout[Part::title]);
-    lineImage_ = kit::image(*this, kLayout[Part::line], kit::bundlePath(ImageFolder::mall, "kaifu_line"));
-    nameLabel_ = kit::label(*this, kLayout[Part::name]);
-    timeLabel_ = kit::label(*this, kLayout[Part::time]);
+    bgImage_ = kit::image(*this, kKaifuShowLayout[KaifuShowPart::background],
+                          kit::bundlePath(ImageFolder::mall, "kaifu_bg"));
+    iconImage_ = kit::image(*this, kKaifuShowLayout[KaifuShowPart::icon]);
+    titleLabel_ = kit::label(*this, kKaifuShowLayout[KaifuShowPart::title]);
+    lineImage_ = kit::image(*this, kKaifuShowLayout[KaifuShowPart::line],
+                            kit::bundlePath(ImageFolder::mall, "kaifu_line"));
+    nameLabel_ = kit::label(*this, kKaifuShowLayout[KaifuShowPart::name]);
+    timeLabel_ = kit::label(*this, kKaifuShowLayout[KaifuShowPart::time]);
 }
 
 void KXMVKaifuShowView::binData(const os::Json& entry) {

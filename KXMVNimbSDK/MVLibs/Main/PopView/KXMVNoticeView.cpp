@@ -10,7 +10,7 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { panel, titleBar, close, title, text };
+enum class NoticePart { panel, titleBar, close, title, text };
 
 constexpr kit::Style kTitle{.fontName = "FZCuYuan-M03S",
                             .fontSize = 18,
@@ -22,17 +22,17 @@ constexpr kit::Style kText{.fontName = "Helvetica",
                            .textColor = Color::rgb(130, 89, 73),
                            .backgroundColor = Color::clear()};
 
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape, {{Part::panel, {{0, 0, 435, 360}}},
-                                               {Part::titleBar, {{100, 15, 230, 30}}},
-                                               {Part::close, {{365, 0, 65, 65}}},
-                                               {Part::title, {{0, 15, 435, 30}, kTitle}},
-                                               {Part::text, {{30, 78, 375, 260}, kText}}}),
-    kit::Layout<Part>(kit::Canvas::portrait, {{Part::panel, {{0, 0, 360, 520}}},
-                                              {Part::titleBar, {{60, 5, 230, 30}}},
-                                              {Part::close, {{290, 0, 65, 65}}},
-                                              {Part::title, {{0, 5, 360, 30}, kTitle}},
-                                              {Part::text, {{30, 78, 300, 420}, kText}}}),
+const kit::TwinLayout<NoticePart> kNoticeLayout{
+    kit::Layout<NoticePart>(kit::Canvas::landscape, {{NoticePart::panel, {{0, 0, 435, 360}}},
+                                                     {NoticePart::titleBar, {{100, 15, 230, 30}}},
+                                                     {NoticePart::close, {{365, 0, 65, 65}}},
+                                                     {NoticePart::title, {{0, 15, 435, 30}, kTitle}},
+                                                     {NoticePart::text, {{30, 78, 375, 260}, kText}}}),
+    kit::Layout<NoticePart>(kit::Canvas::portrait, {{NoticePart::panel, {{0, 0, 360, 520}}},
+                                                    {NoticePart::titleBar, {{60, 5, 230, 30}}},
+                                                    {NoticePart::close, {{290, 0, 65, 65}}},
+                                                    {NoticePart::title, {{0, 5, 360, 30}, kTitle}},
+                                                    {NoticePart::text, {{30, 78, 300, 420}, kText}}}),
 };
 
 }  // namespace
@@ -41,14 +41,15 @@ void KXMVNoticeView::didCreate() {
     KXMVDialogView::didCreate();
     using kit::ImageFolder;
     backBg_ =
-        kit::image(*this, kLayout[Part::panel],
+        kit::image(*this, kNoticeLayout[NoticePart::panel],
                    kit::bundlePath(design::pick(ImageFolder::gifts, ImageFolder::portrait), "bg_notice"));
     backBg_->setUserInteractionEnabled(true);
-    titleBg_ =
-        kit::image(*this, kLayout[Part::titleBar], kit::bundlePath(ImageFolder::gifts, "bg_notice_title"));
-    addCloseButton(*this, kLayout[Part::close].frame, kit::bundlePath(ImageFolder::gifts, "notice_close"));
-    titleLabel_ = kit::label(*this, kLayout[Part::title]);
-    textView_ = kit::textView(*this, kLayout[Part::text]);
+    titleBg_ = kit::image(*this, kNoticeLayout[NoticePart::titleBar],
+                          kit::bundlePath(ImageFolder::gifts, "bg_notice_title"));
+    addCloseButton(*this, kNoticeLayout[NoticePart::close].frame,
+                   kit::bundlePath(ImageFolder::gifts, "notice_close"));
+    titleLabel_ = kit::label(*this, kNoticeLayout[NoticePart::title]);
+    textView_ = kit::textView(*this, kNoticeLayout[NoticePart::text]);
 }
 
 void KXMVNoticeView::binData(const Notice& notice) {
@@ -57,7 +58,7 @@ void KXMVNoticeView::binData(const Notice& notice) {
 }
 
 void KXMVNoticeView::show() {
-    present(kLayout.at(Part::panel).frame.size());
+    present(kNoticeLayout.at(NoticePart::panel).frame.size());
 }
 
 }  // namespace kx

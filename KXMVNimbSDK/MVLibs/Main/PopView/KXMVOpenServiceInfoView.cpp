@@ -14,27 +14,28 @@ namespace {
 
 using Row = KXMVKaifuShowView;
 
-enum class Part { panel, close, upperSlot, lowerSlot };
+enum class ServiceInfoPart { panel, close, upperSlot, lowerSlot };
 
-kit::Layout<Part> layoutOn(kit::Canvas canvas) {
+kit::Layout<ServiceInfoPart> layoutOn(kit::Canvas canvas) {
     return {canvas,
-            {{Part::panel, {{0, 0, 312, 225}, {.backgroundColor = Color::white()}}},
-             {Part::close, {{273.5, 6, 32.5, 32.5}}},
-             {Part::upperSlot, {{13, 167, 286, 22}}},
-             {Part::lowerSlot, {{13, 193, 286, 22}}}},
+            {{ServiceInfoPart::panel, {{0, 0, 312, 225}, {.backgroundColor = Color::white()}}},
+             {ServiceInfoPart::close, {{273.5, 6, 32.5, 32.5}}},
+             {ServiceInfoPart::upperSlot, {{13, 167, 286, 22}}},
+             {ServiceInfoPart::lowerSlot, {{13, 193, 286, 22}}}},
             kit::Fonts::scaled,
             Row::magnification(kit::isLandscape(canvas))};
 }
 
-const kit::TwinLayout<Part> kLayout{layoutOn(kit::Canvas::landscape), layoutOn(kit::Canvas::portrait)};
+const kit::TwinLayout<ServiceInfoPart> kServiceInfoLayout{layoutOn(kit::Canvas::landscape),
+                                                          layoutOn(kit::Canvas::portrait)};
 
 }  // namespace
 
 void KXMVOpenServiceInfoView::didCreate() {
     KXMVDialogView::didCreate();
-    backBg_ = kit::image(*this, kLayout[Part::panel]);
+    backBg_ = kit::image(*this, kServiceInfoLayout[ServiceInfoPart::panel]);
     backBg_->setUserInteractionEnabled(true);
-    addCloseButton(*backBg_, kLayout[Part::close].frame,
+    addCloseButton(*backBg_, kServiceInfoLayout[ServiceInfoPart::close].frame,
                    kit::bundlePath(kit::ImageFolder::mall, "kaifu_close"));
 }
 
@@ -48,8 +49,10 @@ void KXMVOpenServiceInfoView::binData(const os::Json& entries, const std::string
         if (status == Row::kOpeningSoon) bindRow(soonKaifuView_, entry);
     }
     if (latestKaifuView_)
-        latestKaifuView_->setFrame(kLayout[soonKaifuView_ ? Part::upperSlot : Part::lowerSlot].frame);
-    if (soonKaifuView_) soonKaifuView_->setFrame(kLayout[Part::lowerSlot].frame);
+        latestKaifuView_->setFrame(
+            kServiceInfoLayout[soonKaifuView_ ? ServiceInfoPart::upperSlot : ServiceInfoPart::lowerSlot]
+                .frame);
+    if (soonKaifuView_) soonKaifuView_->setFrame(kServiceInfoLayout[ServiceInfoPart::lowerSlot].frame);
 }
 
 void KXMVOpenServiceInfoView::bindRow(std::shared_ptr<Row>& row, const os::Json& entry) {
@@ -68,7 +71,7 @@ void KXMVOpenServiceInfoView::loadBackground(const std::string& url) {
 }
 
 void KXMVOpenServiceInfoView::show() {
-    const auto& panel = kLayout.at(Part::panel).frame;
+    const auto& panel = kServiceInfoLayout.at(ServiceInfoPart::panel).frame;
     present(panel.scaled(Row::magnification(design::isLandscape())).size());
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Color kLineColor = Color::rgb(211, 187, 162);
 
-enum class Part { content, rows, header, row };
+enum class OpenServicePart { content, rows, header, row };
 
 constexpr kit::Style kHeader{.fontSize = 16,
                              .bold = true,
@@ -24,13 +24,15 @@ constexpr kit::Style kRow{.fontSize = 14,
 constexpr kit::Style kContent{.cornerRadius = 10, .borderWidth = 1, .borderColor = kLineColor};
 
 // Inside the bulletin's content area.
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape, {{Part::rows, {{0, 40, 360, 175}}},
-                                               {Part::header, {{0, 0, 360, 40}, kHeader}},
-                                               {Part::row, {{0, 0, 360, 40}, kRow}}}),
-    kit::Layout<Part>(kit::Canvas::portrait, {{Part::rows, {{0, 40, 320, 215}}},
-                                              {Part::header, {{0, 0, 320, 40}, kHeader}},
-                                              {Part::row, {{0, 0, 320, 40}, kRow}}}),
+const kit::TwinLayout<OpenServicePart> kOpenServiceLayout{
+    kit::Layout<OpenServicePart>(kit::Canvas::landscape,
+                                 {{OpenServicePart::rows, {{0, 40, 360, 175}}},
+                                  {OpenServicePart::header, {{0, 0, 360, 40}, kHeader}},
+                                  {OpenServicePart::row, {{0, 0, 360, 40}, kRow}}}),
+    kit::Layout<OpenServicePart>(kit::Canvas::portrait,
+                                 {{OpenServicePart::rows, {{0, 40, 320, 215}}},
+                                  {OpenServicePart::header, {{0, 0, 320, 40}, kHeader}},
+                                  {OpenServicePart::row, {{0, 0, 320, 40}, kRow}}}),
 };
 
 /// Two cells split by a line, over a line.
@@ -52,7 +54,7 @@ void KXMVOpenServiceView::didCreate() {
     contentView_ = add<View>(contentFrame());
     kit::applyBox(*contentView_, kContent);
     contentView_->setClipsToBounds(true);
-    scrollView_ = contentView_->add<ScrollView>(kLayout[Part::rows].frame);
+    scrollView_ = contentView_->add<ScrollView>(kOpenServiceLayout[OpenServicePart::rows].frame);
 }
 
 void KXMVOpenServiceView::binData(const os::Json& entries, int64_t indexFirst) {
@@ -63,8 +65,8 @@ void KXMVOpenServiceView::binData(const os::Json& entries, int64_t indexFirst) {
             osArray_.push_back({{"serviceName", os::textOf(entry, "serviceName")},
                                 {"openTime", os::textOf(entry, "openTime")}});
     }
-    addRow(*contentView_, kLayout[Part::header], "区服", "开服时间");
-    auto row = kLayout[Part::row];
+    addRow(*contentView_, kOpenServiceLayout[OpenServicePart::header], "区服", "开服时间");
+    auto row = kOpenServiceLayout[OpenServicePart::row];
     const double height = row.frame.height;
     for (const auto& entry : osArray_) {
         addRow(*scrollView_, row, os::textOf(entry, "serviceName"), os::textOf(entry, "openTime"));

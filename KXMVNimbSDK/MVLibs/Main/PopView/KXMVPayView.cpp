@@ -24,7 +24,7 @@ using os::web::Policy;
 
 namespace {
 
-enum class Part {
+enum class PayPart {
     sheet,
     title,
     close,
@@ -44,27 +44,28 @@ constexpr kit::Style kCaption{.fontSize = 17, .bold = true};
 constexpr kit::Style kValue{.fontSize = 17, .bold = true, .alignment = TextAlignment::Right};
 constexpr kit::Style kMethod{.fontSize = 15};
 
-const kit::Layout<Part> kLayout(
+const kit::Layout<PayPart> kPayLayout(
     kit::Canvas::current,
     {
-        {Part::sheet, {{0, 0, 320, 280}, {.backgroundColor = Color::white(), .cornerRadius = 10}}},
-        {Part::title, {{40, 8, 240, 30}, {.fontSize = 18, .bold = true, .alignment = TextAlignment::Center}}},
-        {Part::close, {{280, 0, 36, 36}, {.fontSize = 25, .bold = true, .textColor = Color::black()}}},
-        {Part::nameCaption, {{15, 60, 80, 30}, kCaption}},
-        {Part::name, {{95, 60, 208, 30}, kValue}},
-        {Part::moneyCaption, {{15, 90, 80, 30}, kCaption}},
-        {Part::money,
+        {PayPart::sheet, {{0, 0, 320, 280}, {.backgroundColor = Color::white(), .cornerRadius = 10}}},
+        {PayPart::title,
+         {{40, 8, 240, 30}, {.fontSize = 18, .bold = true, .alignment = TextAlignment::Center}}},
+        {PayPart::close, {{280, 0, 36, 36}, {.fontSize = 25, .bold = true, .textColor = Color::black()}}},
+        {PayPart::nameCaption, {{15, 60, 80, 30}, kCaption}},
+        {PayPart::name, {{95, 60, 208, 30}, kValue}},
+        {PayPart::moneyCaption, {{15, 90, 80, 30}, kCaption}},
+        {PayPart::money,
          {{95, 90, 208, 30},
           {.fontSize = 18,
            .bold = true,
            .textColor = Color::rgb(255, 0, 0),
            .alignment = TextAlignment::Right}}},
-        {Part::rule, {{12, 150, 296, 0.5}, {.backgroundColor = Color::gray(2.0 / 3)}}},
-        {Part::methodCaption, {{15, 170, 120, 20}, kCaption}},
-        {Part::wechatIcon, {{75, 205, 36, 36}}},
-        {Part::wechatCaption, {{77, 240, 60, 30}, kMethod}},
-        {Part::alipayIcon, {{195, 205, 36, 36}}},
-        {Part::alipayCaption, {{192, 240, 60, 30}, kMethod}},
+        {PayPart::rule, {{12, 150, 296, 0.5}, {.backgroundColor = Color::gray(2.0 / 3)}}},
+        {PayPart::methodCaption, {{15, 170, 120, 20}, kCaption}},
+        {PayPart::wechatIcon, {{75, 205, 36, 36}}},
+        {PayPart::wechatCaption, {{77, 240, 60, 30}, kMethod}},
+        {PayPart::alipayIcon, {{195, 205, 36, 36}}},
+        {PayPart::alipayCaption, {{192, 240, 60, 30}, kMethod}},
     },
     kit::Fonts::points);
 
@@ -123,26 +124,26 @@ void KXMVPayView::didCreate() {
 }
 
 void KXMVPayView::drawIt() {
-    contentView_ = kit::box(*this, kLayout[Part::sheet]);
+    contentView_ = kit::box(*this, kPayLayout[PayPart::sheet]);
     auto& sheet = *contentView_;
-    kit::label(sheet, kLayout[Part::title], "充值中心");
-    const auto close = kLayout[Part::close];
+    kit::label(sheet, kPayLayout[PayPart::title], "充值中心");
+    const auto close = kPayLayout[PayPart::close];
     addCloseButton(sheet, close.frame, {});
     closeBtn()->setTitle("x");
     closeBtn()->setTitleFont(*close.font());
     closeBtn()->setTitleColor(*close.style.textColor);
 
-    kit::label(sheet, kLayout[Part::nameCaption], "购买道具:");
-    name_ = kit::label(sheet, kLayout[Part::name]);
-    kit::label(sheet, kLayout[Part::moneyCaption], "应付金额:");
-    payMoney_ = kit::label(sheet, kLayout[Part::money]);
-    kit::box(sheet, kLayout[Part::rule]);
+    kit::label(sheet, kPayLayout[PayPart::nameCaption], "购买道具:");
+    name_ = kit::label(sheet, kPayLayout[PayPart::name]);
+    kit::label(sheet, kPayLayout[PayPart::moneyCaption], "应付金额:");
+    payMoney_ = kit::label(sheet, kPayLayout[PayPart::money]);
+    kit::box(sheet, kPayLayout[PayPart::rule]);
 
-    kit::label(sheet, kLayout[Part::methodCaption], "支付方式:");
-    addPayIcon(kLayout[Part::wechatIcon], settings::wechatIconUrl(), &KXMVPayView::tapLeftImg);
-    kit::label(sheet, kLayout[Part::wechatCaption], "微信");
-    addPayIcon(kLayout[Part::alipayIcon], settings::alipayIconUrl(), &KXMVPayView::tapRightImg);
-    kit::label(sheet, kLayout[Part::alipayCaption], "支付宝");
+    kit::label(sheet, kPayLayout[PayPart::methodCaption], "支付方式:");
+    addPayIcon(kPayLayout[PayPart::wechatIcon], settings::wechatIconUrl(), &KXMVPayView::tapLeftImg);
+    kit::label(sheet, kPayLayout[PayPart::wechatCaption], "微信");
+    addPayIcon(kPayLayout[PayPart::alipayIcon], settings::alipayIconUrl(), &KXMVPayView::tapRightImg);
+    kit::label(sheet, kPayLayout[PayPart::alipayCaption], "支付宝");
 
     wkWebView_ = contentView_->add<os::web::WebView>();
     wkWebView_->setNavigationDelegate(weak(this));
@@ -164,7 +165,7 @@ void KXMVPayView::binGoodname(const std::string& name, const std::string& money,
 }
 
 void KXMVPayView::show() {
-    present(kLayout.at(Part::sheet).frame.size());
+    present(kPayLayout.at(PayPart::sheet).frame.size());
 }
 
 void KXMVPayView::dissmiss() {

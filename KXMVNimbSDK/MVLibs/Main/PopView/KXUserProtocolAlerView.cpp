@@ -13,17 +13,18 @@ constexpr double kFadeSeconds = 0.5;
 constexpr char kPrivacyLink[] = "privacy://";
 constexpr char kAgreementLink[] = "delegate://";
 
-enum class Part { panel, title, text, disagree, agree };
+enum class UserProtocolPart { panel, title, text, disagree, agree };
 
 // One table for both orientations: the panel is as wide as the portrait canvas allows.
-const kit::Layout<Part> kLayout(
+const kit::Layout<UserProtocolPart> kUserProtocolLayout(
     kit::Canvas::current,
     {
-        {Part::panel, {{0, 0, 320, 320}, {.backgroundColor = Color::white(), .cornerRadius = 10}}},
-        {Part::title, {{0, 0, 320, 50}, kit::styles::title}},
-        {Part::text, {{10, 50, 300, 220}, kit::styles::body}},
-        {Part::disagree, {{40, 276, 95, 35}, kit::styles::secondaryButton}},
-        {Part::agree, {{185, 276, 95, 35}, kit::styles::primaryButton}},
+        {UserProtocolPart::panel,
+         {{0, 0, 320, 320}, {.backgroundColor = Color::white(), .cornerRadius = 10}}},
+        {UserProtocolPart::title, {{0, 0, 320, 50}, kit::styles::title}},
+        {UserProtocolPart::text, {{10, 50, 300, 220}, kit::styles::body}},
+        {UserProtocolPart::disagree, {{40, 276, 95, 35}, kit::styles::secondaryButton}},
+        {UserProtocolPart::agree, {{185, 276, 95, 35}, kit::styles::primaryButton}},
     },
     kit::Fonts::points);
 
@@ -35,10 +36,10 @@ void run(const KXUserProtocolAlerView::Action& action) {
 
 void KXUserProtocolAlerView::didCreate() {
     KXMVDialogView::didCreate();
-    contentView_ = kit::box(*this, kLayout[Part::panel]);
-    titleL_ = kit::label(*contentView_, kLayout[Part::title], "用户协议与隐私政策");
+    contentView_ = kit::box(*this, kUserProtocolLayout[UserProtocolPart::panel]);
+    titleL_ = kit::label(*contentView_, kUserProtocolLayout[UserProtocolPart::title], "用户协议与隐私政策");
 
-    textView_ = kit::textView(*contentView_, kLayout[Part::text]);
+    textView_ = kit::textView(*contentView_, kUserProtocolLayout[UserProtocolPart::text]);
     textView_->setScrollEnabled(false);
     textView_->setLinkColor(Color::rgb(32, 145, 227));
     textView_->setShouldInteractWithURL(
@@ -47,8 +48,8 @@ void KXUserProtocolAlerView::didCreate() {
             return true;
         });
 
-    diagreeBtn_ = addButton(kLayout[Part::disagree], "不同意");
-    agreeBtn_ = addButton(kLayout[Part::agree], "同意");
+    diagreeBtn_ = addButton(kUserProtocolLayout[UserProtocolPart::disagree], "不同意");
+    agreeBtn_ = addButton(kUserProtocolLayout[UserProtocolPart::agree], "同意");
 }
 
 std::shared_ptr<Button> KXUserProtocolAlerView::addButton(const kit::Placed& place, std::string_view title) {
@@ -58,7 +59,7 @@ std::shared_ptr<Button> KXUserProtocolAlerView::addButton(const kit::Placed& pla
 }
 
 void KXUserProtocolAlerView::setStrContent(std::string_view text) {
-    const auto body = kLayout[Part::text];
+    const auto body = kUserProtocolLayout[UserProtocolPart::text];
     AttributedText styled(text, {.font = *body.font(),
                                  .color = *body.style.textColor,
                                  .paragraph = ParagraphStyle{.lineSpacing = 5}});
@@ -73,7 +74,8 @@ void KXUserProtocolAlerView::showAlertSureAction(Action sureAction, Action cance
     disagreeActionBlock_ = std::move(cancelAction);
     privateActionBlock_ = std::move(privateAction);
     delegateDisagreeActionBlock_ = std::move(delegateAction);
-    present(kLayout.at(Part::panel).frame.size(), kDimmed, Application::shared().delegateWindow());
+    present(kUserProtocolLayout.at(UserProtocolPart::panel).frame.size(), kDimmed,
+            Application::shared().delegateWindow());
 }
 
 void KXUserProtocolAlerView::dismissAlertView(const Button* sender) {
