@@ -6,16 +6,17 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { decoration, menu, pages, close, version };
+enum class PropsMallPart { decoration, menu, pages, close, version };
 
-const kit::Layout<Part> kLayout(
+const kit::Layout<PropsMallPart> kPropsMallLayout(
     kit::Canvas::landscape,
-    {{Part::decoration, {{48, 215, 190, 160}, {.backgroundImage = "KXJOYSDK.bundle/mall/image_sash"}}},
-     {Part::menu, {{28, 66, 75, 260}}},
-     {Part::pages, {{105, 0, 562, 375}}},
-     {Part::close, {{539, 30, 60, 60}, {.backgroundImage = "KXJOYSDK.bundle/mall/main_close"}}},
+    {{PropsMallPart::decoration,
+      {{48, 215, 190, 160}, {.backgroundImage = "KXJOYSDK.bundle/mall/image_sash"}}},
+     {PropsMallPart::menu, {{28, 66, 75, 260}}},
+     {PropsMallPart::pages, {{105, 0, 562, 375}}},
+     {PropsMallPart::close, {{539, 30, 60, 60}, {.backgroundImage = "KXJOYSDK.bundle/mall/main_close"}}},
      // x from the left, y from the bottom
-     {Part::version, {{10, 15, 60, 15}}}});
+     {PropsMallPart::version, {{10, 15, 60, 15}}}});
 
 }  // namespace
 
@@ -23,14 +24,14 @@ void KXMVPropsMallView::didCreate() {
     KXTwin::didCreate();
     backBgView_ = kit::image(*this, {bounds(), {}}, image("bgcon_supermall"));
     backBgView_->setUserInteractionEnabled(true);
-    kit::image(*backBgView_, kLayout[Part::decoration]);
+    kit::image(*backBgView_, kPropsMallLayout[PropsMallPart::decoration]);
     const auto& table = menu().view();
-    table->setFrame(kLayout[Part::menu].frame);
+    table->setFrame(kPropsMallLayout[PropsMallPart::menu].frame);
     backBgView_->addSubview(table);
     const auto& pages = rightDataVC().view();
-    pages->setFrame(kLayout[Part::pages].frame);
+    pages->setFrame(kPropsMallLayout[PropsMallPart::pages].frame);
     backBgView_->addSubview(pages);
-    closeButton_ = kit::button(*backBgView_, kLayout[Part::close]);
+    closeButton_ = kit::button(*backBgView_, kPropsMallLayout[PropsMallPart::close]);
     closeButton_->addAction(weakAction(this, &KXMVPropsMallView::closeClick));
 }
 
@@ -53,7 +54,7 @@ void KXMVPropsMallView::bindLook(const std::string& menu, const MDict&) {
 }
 
 void KXMVPropsMallView::placeVersion(Label& label) const {
-    const auto place = kLayout[Part::version].frame;
+    const auto place = kPropsMallLayout[PropsMallPart::version].frame;
     label.setFrame({place.x, height() - place.y, place.width, place.height});
     label.setTextAlignment(TextAlignment::Left);
 }

@@ -10,7 +10,7 @@ using os::ui::TextAlignment;
 
 namespace {
 
-enum class Part { bgImage, menuLabel, hintImage };
+enum class PropsMenuPart { bgImage, menuLabel, hintImage };
 
 constexpr kit::Style kUnselected{.fontName = "FZCuYuan-M03S",
                                  .fontSize = 10,
@@ -19,11 +19,12 @@ constexpr kit::Style kUnselected{.fontName = "FZCuYuan-M03S",
 constexpr kit::Style kSelected{
     .fontName = "FZCuYuan-M03S", .fontSize = 12, .textColor = Color::rgb(155, 66, 17)};
 
-const kit::Layout<Part> kLayout(
+const kit::Layout<PropsMenuPart> kPropsMenuLayout(
     kit::Canvas::landscape,
-    {{Part::bgImage, {{0, 0, 75, 52}, {.backgroundImage = "KXJOYSDK.bundle/mall/page_menu_selected"}}},
-     {Part::menuLabel, {{0, 0, 75, 52}, kUnselected}},
-     {Part::hintImage, {{0, 0, 12, 12}, {.backgroundImage = "KXJOYSDK.bundle/gifts/menu_hint"}}}});
+    {{PropsMenuPart::bgImage,
+      {{0, 0, 75, 52}, {.backgroundImage = "KXJOYSDK.bundle/mall/page_menu_selected"}}},
+     {PropsMenuPart::menuLabel, {{0, 0, 75, 52}, kUnselected}},
+     {PropsMenuPart::hintImage, {{0, 0, 12, 12}, {.backgroundImage = "KXJOYSDK.bundle/gifts/menu_hint"}}}});
 
 /// How far the tab art of the first rows moves right.
 constexpr double kIndents[] = {0, 0, 1, 3, 5};
@@ -33,18 +34,19 @@ constexpr double kIndents[] = {0, 0, 1, 3, 5};
 void KXMVPropsMenuCell::didCreate() {
     KXPropsMenuTab::didCreate();
     auto& content = *contentView();
-    bgImage_ = kit::image(content, kLayout[Part::bgImage]);
-    menuLabel_ = kit::label(content, kLayout[Part::menuLabel]);
-    hintImage_ = kit::image(content, kLayout[Part::hintImage]);
+    bgImage_ = kit::image(content, kPropsMenuLayout[PropsMenuPart::bgImage]);
+    menuLabel_ = kit::label(content, kPropsMenuLayout[PropsMenuPart::menuLabel]);
+    hintImage_ = kit::image(content, kPropsMenuLayout[PropsMenuPart::hintImage]);
     hintImage_->setHidden(true);
 }
 
 void KXMVPropsMenuCell::bindDta(const KXMVMenuItem& item, os::ui::IndexPath indexPath) {
     showEntry(item);
     if (indexPath.row >= std::size(kIndents)) return;
-    const double indent = kIndents[indexPath.row] * kit::scaleOf(kLayout.canvas());
-    for (const auto& [view, part] : {std::pair{bgImage_, Part::bgImage}, {hintImage_, Part::hintImage}}) {
-        auto frame = kLayout[part].frame;
+    const double indent = kIndents[indexPath.row] * kit::scaleOf(kPropsMenuLayout.canvas());
+    for (const auto& [view, part] :
+         {std::pair{bgImage_, PropsMenuPart::bgImage}, {hintImage_, PropsMenuPart::hintImage}}) {
+        auto frame = kPropsMenuLayout[part].frame;
         frame.x += indent;
         view->setFrame(frame);
     }
@@ -55,7 +57,7 @@ void KXMVPropsMenuCell::setSelected(bool selected) {
     const auto& style = selected ? kSelected : kUnselected;
     bgImage_->setImage(
         kit::bundleImage(kit::ImageFolder::mall, selected ? "page_menu_selected" : "page_menu_unselected"));
-    menuLabel_->setFont(*style.font(kit::scaleOf(kLayout.canvas())));
+    menuLabel_->setFont(*style.font(kit::scaleOf(kPropsMenuLayout.canvas())));
     menuLabel_->setTextColor(*style.textColor);
 }
 

@@ -10,7 +10,7 @@ using os::ui::TextAlignment;
 
 namespace {
 
-enum class Part { bgImage, menuLabel, hintImage };
+enum class PorMallMenuPart { bgImage, menuLabel, hintImage };
 
 constexpr kit::Style kCaption{.fontName = "FZCuYuan-M03S",
                               .fontSize = 18,
@@ -21,20 +21,21 @@ constexpr kit::Style kSelected{
 constexpr kit::Style kUnselected{
     .fontName = "FZCuYuan-M03S", .fontSize = 17, .textColor = Color::rgb(113, 51, 39)};
 
-const kit::Layout<Part> kLayout(
+const kit::Layout<PorMallMenuPart> kPorMallMenuLayout(
     kit::Canvas::portrait,
-    {{Part::bgImage,
+    {{PorMallMenuPart::bgImage,
       {{0, 0, 96, 41}, {.backgroundImage = "KXJOYSDK.bundle/portrait/pagemall_menu_selected"}}},
-     {Part::menuLabel, {{0, 0, 96, 38}, kCaption}},
-     {Part::hintImage, {{86, 5, 10, 10}, {.backgroundImage = "KXJOYSDK.bundle/gifts/menu_hint"}}}});
+     {PorMallMenuPart::menuLabel, {{0, 0, 96, 38}, kCaption}},
+     {PorMallMenuPart::hintImage,
+      {{86, 5, 10, 10}, {.backgroundImage = "KXJOYSDK.bundle/gifts/menu_hint"}}}});
 
 double scale() {
-    return kit::scaleOf(kLayout.canvas());
+    return kit::scaleOf(kPorMallMenuLayout.canvas());
 }
 
 /// The unselected caption's frame: 2 units lower, scaled once more.
 os::Rect loweredCaption() {
-    auto frame = kLayout[Part::menuLabel].frame;
+    auto frame = kPorMallMenuLayout[PorMallMenuPart::menuLabel].frame;
     frame.y = 2 * scale() * scale();
     return frame;
 }
@@ -44,10 +45,10 @@ os::Rect loweredCaption() {
 void KXPorMallMenuCell::didCreate() {
     KXPropsMenuTab::didCreate();
     auto& content = *contentView();
-    bgImage_ = kit::image(content, kLayout[Part::bgImage]);
-    menuLabel_ = kit::label(content, kLayout[Part::menuLabel]);
+    bgImage_ = kit::image(content, kPorMallMenuLayout[PorMallMenuPart::bgImage]);
+    menuLabel_ = kit::label(content, kPorMallMenuLayout[PorMallMenuPart::menuLabel]);
     menuLabel_->setFrame(loweredCaption());
-    hintImage_ = kit::image(content, kLayout[Part::hintImage]);
+    hintImage_ = kit::image(content, kPorMallMenuLayout[PorMallMenuPart::hintImage]);
     hintImage_->setHidden(true);
 }
 
@@ -63,7 +64,7 @@ void KXPorMallMenuCell::setSelected(bool selected) {
                                         selected ? "pagemall_menu_selected" : "pagemall_menu_unselected"));
     menuLabel_->setTextColor(*style.textColor);
     menuLabel_->setFont(*style.font(scale()));
-    menuLabel_->setFrame(selected ? kLayout[Part::menuLabel].frame : loweredCaption());
+    menuLabel_->setFrame(selected ? kPorMallMenuLayout[PorMallMenuPart::menuLabel].frame : loweredCaption());
 }
 
 }  // namespace kx

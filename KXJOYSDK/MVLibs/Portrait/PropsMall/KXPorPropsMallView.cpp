@@ -9,40 +9,43 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { mainBg, titleBg, pages, menu, topTip, close, version };
+enum class PorPropsMallPart { mainBg, titleBg, pages, menu, topTip, close, version };
 
-const kit::Layout<Part> kLayout(
+const kit::Layout<PorPropsMallPart> kPorPropsMallLayout(
     kit::Canvas::portrait,
-    {{Part::mainBg, {{0, 42, 375, 545}, {.backgroundImage = "KXJOYSDK.bundle/portrait/bgcon_supermall"}}},
-     {Part::titleBg, {{0, 12, 215, 86}, {.backgroundImage = "KXJOYSDK.bundle/portrait/por_shoptitlebg"}}},
-     {Part::pages, {{0, 118, 375, 445}}},
-     {Part::menu, {{36, 77, 309, 41}}},
-     {Part::topTip,
+    {{PorPropsMallPart::mainBg,
+      {{0, 42, 375, 545}, {.backgroundImage = "KXJOYSDK.bundle/portrait/bgcon_supermall"}}},
+     {PorPropsMallPart::titleBg,
+      {{0, 12, 215, 86}, {.backgroundImage = "KXJOYSDK.bundle/portrait/por_shoptitlebg"}}},
+     {PorPropsMallPart::pages, {{0, 118, 375, 445}}},
+     {PorPropsMallPart::menu, {{36, 77, 309, 41}}},
+     {PorPropsMallPart::topTip,
       {{210, 42, 140, 45},
        {.fontName = "FZCuYuan-M03S",
         .fontSize = 8,
         .textColor = Color::rgb(218, 214, 211),
         .alignment = TextAlignment::Left,
         .lines = 0}}},
-     {Part::close, {{0, 601, 66, 66}, {.backgroundImage = "KXJOYSDK.bundle/portrait/main_hallclose"}}},
+     {PorPropsMallPart::close,
+      {{0, 601, 66, 66}, {.backgroundImage = "KXJOYSDK.bundle/portrait/main_hallclose"}}},
      // x from the right, y from the bottom
-     {Part::version, {{70, 15, 60, 15}}}});
+     {PorPropsMallPart::version, {{70, 15, 60, 15}}}});
 
 }  // namespace
 
 void KXPorPropsMallView::didCreate() {
     KXTwin::didCreate();
-    mainBg_ = kit::image(*this, kLayout[Part::mainBg]);
+    mainBg_ = kit::image(*this, kPorPropsMallLayout[PorPropsMallPart::mainBg]);
     mainBg_->setUserInteractionEnabled(true);
-    titleBg_ = kit::image(*mainBg_, kLayout[Part::titleBg]);
+    titleBg_ = kit::image(*mainBg_, kPorPropsMallLayout[PorPropsMallPart::titleBg]);
     const auto& pages = dataVC().view();
-    pages->setFrame(kLayout[Part::pages].frame);
+    pages->setFrame(kPorPropsMallLayout[PorPropsMallPart::pages].frame);
     mainBg_->addSubview(pages);
     const auto& strip = menu().view();
-    strip->setFrame(kLayout[Part::menu].frame);
+    strip->setFrame(kPorPropsMallLayout[PorPropsMallPart::menu].frame);
     mainBg_->addSubview(strip);
-    topTipLabel_ = kit::label(*mainBg_, kLayout[Part::topTip]);
-    closeButton_ = kit::button(*this, kLayout[Part::close]);
+    topTipLabel_ = kit::label(*mainBg_, kPorPropsMallLayout[PorPropsMallPart::topTip]);
+    closeButton_ = kit::button(*this, kPorPropsMallLayout[PorPropsMallPart::close]);
     closeButton_->addAction(weakAction(this, &KXPorPropsMallView::closeClick));
 }
 
@@ -72,7 +75,7 @@ void KXPorPropsMallView::bindLook(const std::string& menu, const MDict& data) {
 }
 
 void KXPorPropsMallView::placeVersion(Label& label) const {
-    const auto place = kLayout[Part::version].frame;
+    const auto place = kPorPropsMallLayout[PorPropsMallPart::version].frame;
     label.setFrame({width() - place.x, height() - place.y, place.width, place.height});
     label.setTextAlignment(TextAlignment::Right);
 }

@@ -9,21 +9,24 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { panel, closeBtn, contentBg, content, scrollView, sureBtn };
+enum class CommonGiftPart { panel, closeBtn, contentBg, content, scrollView, sureBtn };
 
-const kit::Layout<Part> kLayout(kit::Canvas::current,
-                                {{Part::panel, {{0, 0, 360, 286}}},
-                                 {Part::closeBtn, {{315, 20, 36, 36}}},
-                                 {Part::contentBg,
-                                  {{40, 70, 280, 70}, {.backgroundColor = Color::rgb(250, 235, 211), .cornerRadius = 4}}},
-                                 {Part::content, {{40, 70, 280, 70}, [] {
-                                      auto style = KXCommonGiftView::kMessageStyle;
-                                      style.textColor = Color::rgb(127, 95, 69);
-                                      style.alignment = TextAlignment::Center;
-                                      return style;
-                                  }()}},
-                                 {Part::scrollView, {{30, 155, 300, 65}}},
-                                 {Part::sureBtn, {{145, 248, 75, 26}}}});
+const kit::Layout<CommonGiftPart> kCommonGiftLayout(
+    kit::Canvas::current,
+    {{CommonGiftPart::panel, {{0, 0, 360, 286}}},
+     {CommonGiftPart::closeBtn, {{315, 20, 36, 36}}},
+     {CommonGiftPart::contentBg,
+      {{40, 70, 280, 70}, {.backgroundColor = Color::rgb(250, 235, 211), .cornerRadius = 4}}},
+     {CommonGiftPart::content,
+      {{40, 70, 280, 70},
+       [] {
+           auto style = KXCommonGiftView::kMessageStyle;
+           style.textColor = Color::rgb(127, 95, 69);
+           style.alignment = TextAlignment::Center;
+           return style;
+       }()}},
+     {CommonGiftPart::scrollView, {{30, 155, 300, 65}}},
+     {CommonGiftPart::sureBtn, {{145, 248, 75, 26}}}});
 
 /// The row's tiles: the first one's frame, and how far each next one lies to the right.
 constexpr os::Rect kTile{0, 0, 56, 65};
@@ -33,20 +36,22 @@ constexpr double kTileStep = 60;
 
 void KXCommonGiftView::didCreate() {
     KXMVPropsPopView::didCreate();
-    addBackBg(kLayout[Part::panel], kit::bundlePath(kit::ImageFolder::portrait, "frame_propsbg"));
-    contentBg_ = kit::box(*this, kLayout[Part::contentBg]);
+    addBackBg(kCommonGiftLayout[CommonGiftPart::panel],
+              kit::bundlePath(kit::ImageFolder::portrait, "frame_propsbg"));
+    contentBg_ = kit::box(*this, kCommonGiftLayout[CommonGiftPart::contentBg]);
     contentBg_->setClipsToBounds(true);
-    content_ = kit::label(*this, kLayout[Part::content], kMessage);
-    scrollView_ = add<ScrollView>(kLayout[Part::scrollView].frame);
-    scrollView_->setContentSize(kLayout[Part::scrollView].frame.size());
-    sureBtn_ = addMainButton(*this, kLayout[Part::sureBtn], mainButtonTitle("确 定", 14, os::Point{0, 1}),
+    content_ = kit::label(*this, kCommonGiftLayout[CommonGiftPart::content], kMessage);
+    scrollView_ = add<ScrollView>(kCommonGiftLayout[CommonGiftPart::scrollView].frame);
+    scrollView_->setContentSize(kCommonGiftLayout[CommonGiftPart::scrollView].frame.size());
+    sureBtn_ = addMainButton(*this, kCommonGiftLayout[CommonGiftPart::sureBtn],
+                             mainButtonTitle("确 定", 14, os::Point{0, 1}),
                              weakAction(this, &KXCommonGiftView::toLimitBuyViewClick));
-    addPanelCloseButton(kLayout[Part::closeBtn]);
+    addPanelCloseButton(kCommonGiftLayout[CommonGiftPart::closeBtn]);
 }
 
 void KXCommonGiftView::binData(const std::vector<Items>& rows) {
     scrollView_->removeAllSubviews();
-    const double s = kit::scaleOf(kLayout.canvas());
+    const double s = kit::scaleOf(kCommonGiftLayout.canvas());
     const auto count = static_cast<double>(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         auto button = scrollView_->add<KXMVPropsButton>();
@@ -58,7 +63,7 @@ void KXCommonGiftView::binData(const std::vector<Items>& rows) {
 }
 
 void KXCommonGiftView::show() {
-    present(kLayout.at(Part::panel).frame.size(), Color::clear());
+    present(kCommonGiftLayout.at(CommonGiftPart::panel).frame.size(), Color::clear());
 }
 
 void KXCommonGiftView::toLimitBuyViewClick() {

@@ -14,39 +14,58 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { panel, backBg, closeBtn, titleBg, submitBtn, contentTitleBg, contentBg, icon, nameLabel, gameDesc };
+enum class AppointPart {
+    panel,
+    backBg,
+    closeBtn,
+    titleBg,
+    submitBtn,
+    contentTitleBg,
+    contentBg,
+    icon,
+    nameLabel,
+    gameDesc
+};
 
 constexpr Color kBrown = Color::rgb(127, 95, 69);
 
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(
+const kit::TwinLayout<AppointPart> kAppointLayout{
+    kit::Layout<AppointPart>(
         kit::Canvas::landscape,
-        {{Part::panel, {{0, 0, 545, 248}}},
-         {Part::backBg, {{0, 26, 545, 213}}},
-         {Part::closeBtn, {{504, 15, 36, 36}}},
-         {Part::titleBg, {{304, 10, 205, 51}}},
-         {Part::submitBtn, {{248, 190, 90, 33}}},
-         {Part::contentTitleBg, {{98, 50, 362, 53}}},
-         {Part::contentBg, {{118, 113, 342, 70}, {.backgroundColor = Color::rgb(243, 222, 157)}}},
-         {Part::icon, {{10, 10, 50, 50}}},
-         {Part::nameLabel, {{65, 10, 277, 15}, {.fontName = "YouSheBiaoTiHei", .fontSize = 16, .textColor = kBrown}}},
-         {Part::gameDesc,
+        {{AppointPart::panel, {{0, 0, 545, 248}}},
+         {AppointPart::backBg, {{0, 26, 545, 213}}},
+         {AppointPart::closeBtn, {{504, 15, 36, 36}}},
+         {AppointPart::titleBg, {{304, 10, 205, 51}}},
+         {AppointPart::submitBtn, {{248, 190, 90, 33}}},
+         {AppointPart::contentTitleBg, {{98, 50, 362, 53}}},
+         {AppointPart::contentBg, {{118, 113, 342, 70}, {.backgroundColor = Color::rgb(243, 222, 157)}}},
+         {AppointPart::icon, {{10, 10, 50, 50}}},
+         {AppointPart::nameLabel,
+          {{65, 10, 277, 15}, {.fontName = "YouSheBiaoTiHei", .fontSize = 16, .textColor = kBrown}}},
+         {AppointPart::gameDesc,
           {{55, 25, 282, 35},
-           {.fontName = "Helvetica", .fontSize = 12, .textColor = kBrown, .alignment = TextAlignment::Center}}}}),
-    kit::Layout<Part>(
+           {.fontName = "Helvetica",
+            .fontSize = 12,
+            .textColor = kBrown,
+            .alignment = TextAlignment::Center}}}}),
+    kit::Layout<AppointPart>(
         kit::Canvas::portrait,
-        {{Part::panel, {{0, 0, 375, 200}}},
-         {Part::backBg, {{0, 26, 375, 174}}},
-         {Part::closeBtn, {{339, 15, 36, 36}}},
-         {Part::titleBg, {{210, 10, 129, 39}}},
-         {Part::submitBtn, {{153, 160, 90, 31}}},
-         {Part::contentTitleBg, {{68, 40, 252, 38}}},
-         {Part::contentBg, {{88, 88, 242, 65}, {.backgroundColor = Color::rgb(243, 222, 157)}}},
-         {Part::icon, {{10, 10, 45, 45}}},
-         {Part::nameLabel, {{60, 10, 182, 15}, {.fontName = "YouSheBiaoTiHei", .fontSize = 14, .textColor = kBrown}}},
-         {Part::gameDesc,
+        {{AppointPart::panel, {{0, 0, 375, 200}}},
+         {AppointPart::backBg, {{0, 26, 375, 174}}},
+         {AppointPart::closeBtn, {{339, 15, 36, 36}}},
+         {AppointPart::titleBg, {{210, 10, 129, 39}}},
+         {AppointPart::submitBtn, {{153, 160, 90, 31}}},
+         {AppointPart::contentTitleBg, {{68, 40, 252, 38}}},
+         {AppointPart::contentBg, {{88, 88, 242, 65}, {.backgroundColor = Color::rgb(243, 222, 157)}}},
+         {AppointPart::icon, {{10, 10, 45, 45}}},
+         {AppointPart::nameLabel,
+          {{60, 10, 182, 15}, {.fontName = "YouSheBiaoTiHei", .fontSize = 14, .textColor = kBrown}}},
+         {AppointPart::gameDesc,
           {{50, 25, 187, 35},
-           {.fontName = "Helvetica", .fontSize = 10, .textColor = kBrown, .alignment = TextAlignment::Center}}}}),
+           {.fontName = "Helvetica",
+            .fontSize = 10,
+            .textColor = kBrown,
+            .alignment = TextAlignment::Center}}}}),
 };
 
 std::string gifts(std::string_view name) {
@@ -61,19 +80,19 @@ ImagePtr placeholder() {
 
 void KXMVAppointmentGamePopView::didCreate() {
     KXMVPropsPopView::didCreate();
-    addBackBg(kLayout[Part::backBg], gifts("pop_question_bg"));
-    addQueuedCloseButton(kLayout[Part::closeBtn]);
-    kit::image(*this, kLayout[Part::titleBg], gifts("pop_appoint_title"));
-    kit::image(*this, kLayout[Part::contentTitleBg], gifts("pop_appoint_contenttitle"));
-    submitBtn_ = addGoButton(kLayout[Part::submitBtn], "前往下载", 16,
+    addBackBg(kAppointLayout[AppointPart::backBg], gifts("pop_question_bg"));
+    addQueuedCloseButton(kAppointLayout[AppointPart::closeBtn]);
+    kit::image(*this, kAppointLayout[AppointPart::titleBg], gifts("pop_appoint_title"));
+    kit::image(*this, kAppointLayout[AppointPart::contentTitleBg], gifts("pop_appoint_contenttitle"));
+    submitBtn_ = addGoButton(kAppointLayout[AppointPart::submitBtn], "前往下载", 16,
                              weakAction(this, &KXMVAppointmentGamePopView::submitBtnClick));
-    contentBg_ = kit::box(*this, kLayout[Part::contentBg]);
-    icon_ = kit::image(*contentBg_, kLayout[Part::icon]);
+    contentBg_ = kit::box(*this, kAppointLayout[AppointPart::contentBg]);
+    icon_ = kit::image(*contentBg_, kAppointLayout[AppointPart::icon]);
     icon_->setImage(placeholder());
-    iconImge_ = kit::image(*contentBg_, kLayout[Part::icon]);
+    iconImge_ = kit::image(*contentBg_, kAppointLayout[AppointPart::icon]);
     iconImge_->setImage(placeholder());
-    nameLabel_ = kit::label(*contentBg_, kLayout[Part::nameLabel]);
-    gameDesc_ = kit::textView(*contentBg_, kLayout[Part::gameDesc]);
+    nameLabel_ = kit::label(*contentBg_, kAppointLayout[AppointPart::nameLabel]);
+    gameDesc_ = kit::textView(*contentBg_, kAppointLayout[AppointPart::gameDesc]);
     gameDesc_->setBackgroundColor(Color::clear());
 }
 
@@ -113,7 +132,7 @@ std::string KXMVAppointmentGamePopView::getTimeFromTimestamp(const std::string& 
 }
 
 void KXMVAppointmentGamePopView::show() {
-    showCentred(kLayout.at(Part::panel).frame.size());
+    showCentred(kAppointLayout.at(AppointPart::panel).frame.size());
 }
 
 void KXMVAppointmentGamePopView::submitBtnClick() {

@@ -11,24 +11,28 @@ using namespace std::chrono_literals;
 
 namespace {
 
-enum class Part { panel, titleBg, closeBtn, collectionView, sureBtn };
+enum class ExchangePart { panel, titleBg, closeBtn, collectionView, sureBtn };
 
-const kit::Layout<Part> kLayout(kit::Canvas::current, {{Part::panel, {{0, 0, 360, 286}}},
-                                                       {Part::titleBg, {{130, 35, 100, 15}}},
-                                                       {Part::closeBtn, {{315, 20, 36, 36}}},
-                                                       {Part::collectionView, {{30, 70, 300, 165}}},
-                                                       {Part::sureBtn, {{120, 248, 125, 30}}}});
+const kit::Layout<ExchangePart> kExchangeLayout(kit::Canvas::current,
+                                                {{ExchangePart::panel, {{0, 0, 360, 286}}},
+                                                 {ExchangePart::titleBg, {{130, 35, 100, 15}}},
+                                                 {ExchangePart::closeBtn, {{315, 20, 36, 36}}},
+                                                 {ExchangePart::collectionView, {{30, 70, 300, 165}}},
+                                                 {ExchangePart::sureBtn, {{120, 248, 125, 30}}}});
 
 }  // namespace
 
 void KXMVExchangeGiftView::didCreate() {
     KXMVPropsPopView::didCreate();
-    addBackBg(kLayout[Part::panel], kit::bundlePath(kit::ImageFolder::portrait, "frame_bgprops"));
-    collectionView_ =
-        KXMVTurnTableGiftCell::addGrid(*this, kLayout.at(Part::collectionView).frame, weak(this));
-    sureBtn_ = addMainButton(*this, kLayout[Part::sureBtn], {}, weakAction(this, &KXMVExchangeGiftView::sureBtnClick));
-    titleBg_ = kit::image(*this, kLayout[Part::titleBg], kit::bundlePath(kit::ImageFolder::portrait, "frame_gifttitle"));
-    addPanelCloseButton(kLayout[Part::closeBtn]);
+    addBackBg(kExchangeLayout[ExchangePart::panel],
+              kit::bundlePath(kit::ImageFolder::portrait, "frame_bgprops"));
+    collectionView_ = KXMVTurnTableGiftCell::addGrid(
+        *this, kExchangeLayout.at(ExchangePart::collectionView).frame, weak(this));
+    sureBtn_ = addMainButton(*this, kExchangeLayout[ExchangePart::sureBtn], {},
+                             weakAction(this, &KXMVExchangeGiftView::sureBtnClick));
+    titleBg_ = kit::image(*this, kExchangeLayout[ExchangePart::titleBg],
+                          kit::bundlePath(kit::ImageFolder::portrait, "frame_gifttitle"));
+    addPanelCloseButton(kExchangeLayout[ExchangePart::closeBtn]);
 }
 
 void KXMVExchangeGiftView::binData(const KXMVShopGiftModel& gift) {
@@ -38,7 +42,7 @@ void KXMVExchangeGiftView::binData(const KXMVShopGiftModel& gift) {
 }
 
 void KXMVExchangeGiftView::show() {
-    present(kLayout.at(Part::panel).frame.size(), Color::clear());
+    present(kExchangeLayout.at(ExchangePart::panel).frame.size(), Color::clear());
 }
 
 void KXMVExchangeGiftView::dissmiss() {

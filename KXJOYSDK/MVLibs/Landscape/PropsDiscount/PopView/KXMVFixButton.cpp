@@ -10,7 +10,7 @@ using namespace os::ui;
 
 namespace {
 
-using Part = KXMVItemTile::Part;
+using FixButtonPart = KXMVItemTile::Part;
 
 constexpr kit::Style kSmallBadgeStyle = [] {
     auto style = KXMVFixButton::kBadgeStyle;
@@ -19,17 +19,19 @@ constexpr kit::Style kSmallBadgeStyle = [] {
 }();
 
 // The small form; the portrait badge has a smaller font.
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape, {{Part::iconBg, {{0, 0, 48, 48}}},
-                                               {Part::icon, {{8, 8, 32, 32}}},
-                                               {Part::num, {{0, 38, 48, 10}, KXMVFixButton::kBadgeStyle}},
-                                               {Part::maskingIcon, {{0, 0, 48, 48}}},
-                                               {Part::name, {{0, 50, 50, 10}, KXMVFixButton::kNameStyle}}}),
-    kit::Layout<Part>(kit::Canvas::portrait, {{Part::iconBg, {{2, 0, 36, 36}}},
-                                              {Part::icon, {{3, 2, 30, 30}}},
-                                              {Part::num, {{0, 28, 36, 10}, kSmallBadgeStyle}},
-                                              {Part::maskingIcon, {{0, 0, 36, 36}}},
-                                              {Part::name, {{0, 36, 36, 10}, KXMVFixButton::kNameStyle}}}),
+const kit::TwinLayout<FixButtonPart> kFixButtonLayout{
+    kit::Layout<FixButtonPart>(kit::Canvas::landscape,
+                               {{FixButtonPart::iconBg, {{0, 0, 48, 48}}},
+                                {FixButtonPart::icon, {{8, 8, 32, 32}}},
+                                {FixButtonPart::num, {{0, 38, 48, 10}, KXMVFixButton::kBadgeStyle}},
+                                {FixButtonPart::maskingIcon, {{0, 0, 48, 48}}},
+                                {FixButtonPart::name, {{0, 50, 50, 10}, KXMVFixButton::kNameStyle}}}),
+    kit::Layout<FixButtonPart>(kit::Canvas::portrait,
+                               {{FixButtonPart::iconBg, {{2, 0, 36, 36}}},
+                                {FixButtonPart::icon, {{3, 2, 30, 30}}},
+                                {FixButtonPart::num, {{0, 28, 36, 10}, kSmallBadgeStyle}},
+                                {FixButtonPart::maskingIcon, {{0, 0, 36, 36}}},
+                                {FixButtonPart::name, {{0, 36, 36, 10}, KXMVFixButton::kNameStyle}}}),
 };
 
 /// Where name and badge go after a binding, in design units: the name's width and top, and the
@@ -43,7 +45,7 @@ constexpr Placing kLandscapePlacing{50, 50, 46, 35, 44}, kPortraitPlacing{40, 40
 
 void KXMVFixButton::didCreate() {
     KXMVItemTile::didCreate();
-    build(kLayout.of(kit::Canvas::current), {});
+    build(kFixButtonLayout.of(kit::Canvas::current), {});
 }
 
 void KXMVFixButton::setModel(const Fixed_Gift& row) {

@@ -9,29 +9,29 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { panel, closeBtn, sureBtn, moneyLabel };
+enum class InfiniteSuccessPart { panel, closeBtn, sureBtn, moneyLabel };
 
-const kit::Layout<Part> kLayout(kit::Canvas::current,
-                                {{Part::panel, {{0, 0, 300, 280}}},
-                                 {Part::closeBtn, {{230, 5, 26, 26}}},
-                                 {Part::sureBtn, {{120, 225, 60, 25}}},
-                                 {Part::moneyLabel,
-                                  {{0, 150, 288, 30},
-                                   {.fontSize = 18,
-                                    .bold = true,
-                                    .textColor = Color::black(),
-                                    .alignment = TextAlignment::Center}}}});
+const kit::Layout<InfiniteSuccessPart> kInfiniteSuccessLayout(
+    kit::Canvas::current,
+    {{InfiniteSuccessPart::panel, {{0, 0, 300, 280}}},
+     {InfiniteSuccessPart::closeBtn, {{230, 5, 26, 26}}},
+     {InfiniteSuccessPart::sureBtn, {{120, 225, 60, 25}}},
+     {InfiniteSuccessPart::moneyLabel,
+      {{0, 150, 288, 30},
+       {.fontSize = 18, .bold = true, .textColor = Color::black(), .alignment = TextAlignment::Center}}}});
 
 }  // namespace
 
 void KXMVInfiniteSuccessView::didCreate() {
     KXMVPropsPopView::didCreate();
-    addBackBg(kLayout[Part::panel], kit::bundlePath(kit::ImageFolder::gifts, "Infinite_successbg"));
-    addCloseButton(*this, kLayout[Part::closeBtn].frame, kit::bundlePath(kit::ImageFolder::gifts, "Infinite_successclose"));
-    sureBtn_ = kit::button(*this, kLayout[Part::sureBtn]);
+    addBackBg(kInfiniteSuccessLayout[InfiniteSuccessPart::panel],
+              kit::bundlePath(kit::ImageFolder::gifts, "Infinite_successbg"));
+    addCloseButton(*this, kInfiniteSuccessLayout[InfiniteSuccessPart::closeBtn].frame,
+                   kit::bundlePath(kit::ImageFolder::gifts, "Infinite_successclose"));
+    sureBtn_ = kit::button(*this, kInfiniteSuccessLayout[InfiniteSuccessPart::sureBtn]);
     sureBtn_->setBackgroundImageNamed(kit::bundlePath(kit::ImageFolder::gifts, "Infinite_sure"));
     sureBtn_->addAction(weakAction(this, &KXMVInfiniteSuccessView::dissmiss));
-    moneyLabel_ = kit::label(*this, kLayout[Part::moneyLabel]);
+    moneyLabel_ = kit::label(*this, kInfiniteSuccessLayout[InfiniteSuccessPart::moneyLabel]);
 }
 
 void KXMVInfiniteSuccessView::bindModel(const os::Json& amount) {
@@ -39,7 +39,7 @@ void KXMVInfiniteSuccessView::bindModel(const os::Json& amount) {
 }
 
 void KXMVInfiniteSuccessView::show() {
-    present(kLayout.at(Part::panel).frame.size(), Color::black(0.3));
+    present(kInfiniteSuccessLayout.at(InfiniteSuccessPart::panel).frame.size(), Color::black(0.3));
 }
 
 }  // namespace kx

@@ -10,13 +10,13 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { panel, scrollView };
+enum class OptionalPart { panel, scrollView };
 
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape,
-                      {{Part::panel, {{0, 0, 320, 230}}}, {Part::scrollView, {{43, 40, 260, 150}}}}),
-    kit::Layout<Part>(kit::Canvas::portrait,
-                      {{Part::panel, {{0, 0, 320, 230}}}, {Part::scrollView, {{43, 40, 260, 145}}}}),
+const kit::TwinLayout<OptionalPart> kOptionalLayout{
+    kit::Layout<OptionalPart>(kit::Canvas::landscape, {{OptionalPart::panel, {{0, 0, 320, 230}}},
+                                                       {OptionalPart::scrollView, {{43, 40, 260, 150}}}}),
+    kit::Layout<OptionalPart>(kit::Canvas::portrait, {{OptionalPart::panel, {{0, 0, 320, 230}}},
+                                                      {OptionalPart::scrollView, {{43, 40, 260, 145}}}}),
 };
 
 constexpr os::Size kContent{260, 145};
@@ -31,11 +31,12 @@ constexpr double kCloseFromRight = 40, kCloseAbove = 10, kCloseSize = 36;
 
 void KXMVOptionalGiftView::didCreate() {
     KXMVPropsPopView::didCreate();
-    giftView_ = kit::image(*this, kLayout[Part::panel], kit::bundlePath(kit::ImageFolder::gifts, "time_gift_selectbg"));
+    giftView_ = kit::image(*this, kOptionalLayout[OptionalPart::panel],
+                           kit::bundlePath(kit::ImageFolder::gifts, "time_gift_selectbg"));
     giftView_->setUserInteractionEnabled(true);
-    scrollView_ = giftView_->add<ScrollView>(kLayout[Part::scrollView].frame);
-    scrollView_->setContentSize({kContent.width * kLayout[Part::scrollView].scale,
-                                 kContent.height * kLayout[Part::scrollView].scale});
+    scrollView_ = giftView_->add<ScrollView>(kOptionalLayout[OptionalPart::scrollView].frame);
+    scrollView_->setContentSize({kContent.width * kOptionalLayout[OptionalPart::scrollView].scale,
+                                 kContent.height * kOptionalLayout[OptionalPart::scrollView].scale});
 }
 
 void KXMVOptionalGiftView::setGiftArray(std::shared_ptr<std::vector<Optional_Gift>> gifts) {
@@ -64,7 +65,7 @@ void KXMVOptionalGiftView::setGiftArray(std::shared_ptr<std::vector<Optional_Gif
 }
 
 void KXMVOptionalGiftView::show() {
-    present(kLayout.of(kit::Canvas::current).at(Part::panel).frame.size(), Color::black(0.5));
+    present(kOptionalLayout.of(kit::Canvas::current).at(OptionalPart::panel).frame.size(), Color::black(0.5));
     const double s = kit::scaleOf(kit::Canvas::current);
     addCloseButton(*Application::shared().keyWindow(),
                    {right() - kCloseFromRight * s, y() - kCloseAbove * s, kCloseSize * s, kCloseSize * s},

@@ -8,23 +8,23 @@ namespace kx {
 
 namespace {
 
-using Part = KXMVItemTile::Part;
+using PropsButtonPart = KXMVItemTile::Part;
 
 constexpr double kBadgeMaxWidth = 40;
 
 // Either layout, each by its own scale.
-const kit::Layout<Part> kLayout(kit::Canvas::current,
-                                {{Part::iconBg, {{8, 0, 40, 40}}},
-                                 {Part::icon, {{4, 4, 32, 32}}},
-                                 {Part::num, {{0, 28, 37, 10}, KXMVPropsButton::kBadgeStyle}},
-                                 {Part::maskingIcon, {{0, 0, 40, 40}}},
-                                 {Part::name, {{0, 40, 50, 10}, KXMVPropsButton::kNameStyle}}});
+const kit::Layout<PropsButtonPart> kPropsButtonLayout(
+    kit::Canvas::current, {{PropsButtonPart::iconBg, {{8, 0, 40, 40}}},
+                           {PropsButtonPart::icon, {{4, 4, 32, 32}}},
+                           {PropsButtonPart::num, {{0, 28, 37, 10}, KXMVPropsButton::kBadgeStyle}},
+                           {PropsButtonPart::maskingIcon, {{0, 0, 40, 40}}},
+                           {PropsButtonPart::name, {{0, 40, 50, 10}, KXMVPropsButton::kNameStyle}}});
 
 }  // namespace
 
 void KXMVPropsButton::didCreate() {
     KXMVItemTile::didCreate();
-    build(kLayout, kit::bundlePath(kit::ImageFolder::gifts, "time_ptopsbg"));
+    build(kPropsButtonLayout, kit::bundlePath(kit::ImageFolder::gifts, "time_ptopsbg"));
     maskingIcon()->setHidden(true);
 }
 

@@ -9,12 +9,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
-enum class Part { panel, closeBtn, collectionView, sureBtn };
+enum class TurnGiftPart { panel, closeBtn, collectionView, sureBtn };
 
-const kit::Layout<Part> kLayout(kit::Canvas::current, {{Part::panel, {{0, 0, 360, 286}}},
-                                                       {Part::closeBtn, {{315, 20, 36, 36}}},
-                                                       {Part::collectionView, {{30, 70, 300, 165}}},
-                                                       {Part::sureBtn, {{145, 248, 75, 26}}}});
+const kit::Layout<TurnGiftPart> kTurnGiftLayout(kit::Canvas::current,
+                                                {{TurnGiftPart::panel, {{0, 0, 360, 286}}},
+                                                 {TurnGiftPart::closeBtn, {{315, 20, 36, 36}}},
+                                                 {TurnGiftPart::collectionView, {{30, 70, 300, 165}}},
+                                                 {TurnGiftPart::sureBtn, {{145, 248, 75, 26}}}});
 
 std::string panelImage(int64_t type) {
     return kit::bundlePath(kit::ImageFolder::portrait, type == KXTurnTableGiftView::kDrawAgainType
@@ -34,11 +35,12 @@ std::string_view mainButtonText(int64_t type) {
 
 void KXTurnTableGiftView::didCreate() {
     KXMVPropsPopView::didCreate();
-    addBackBg(kLayout[Part::panel], panelImage(0));
-    collectionView_ =
-        KXMVTurnTableGiftCell::addGrid(*this, kLayout.at(Part::collectionView).frame, weak(this));
-    sureBtn_ = addMainButton(*this, kLayout[Part::sureBtn], {}, weakAction(this, &KXTurnTableGiftView::sureBtnClick));
-    addPanelCloseButton(kLayout[Part::closeBtn]);
+    addBackBg(kTurnGiftLayout[TurnGiftPart::panel], panelImage(0));
+    collectionView_ = KXMVTurnTableGiftCell::addGrid(
+        *this, kTurnGiftLayout.at(TurnGiftPart::collectionView).frame, weak(this));
+    sureBtn_ = addMainButton(*this, kTurnGiftLayout[TurnGiftPart::sureBtn], {},
+                             weakAction(this, &KXTurnTableGiftView::sureBtnClick));
+    addPanelCloseButton(kTurnGiftLayout[TurnGiftPart::closeBtn]);
 }
 
 void KXTurnTableGiftView::binData(std::shared_ptr<std::vector<Items>> rows, int64_t type) {
@@ -50,7 +52,7 @@ void KXTurnTableGiftView::binData(std::shared_ptr<std::vector<Items>> rows, int6
 }
 
 void KXTurnTableGiftView::show() {
-    present(kLayout.at(Part::panel).frame.size(), Color::clear());
+    present(kTurnGiftLayout.at(TurnGiftPart::panel).frame.size(), Color::clear());
 }
 
 void KXTurnTableGiftView::sureBtnClick() {

@@ -25,40 +25,60 @@ using os::dispatch::mainQueue;
 
 namespace {
 
-enum class Part { countsBg, countsIcon, buy, count, progressBg, progress, rule, props, start, tips, tile, glow, pointer };
+enum class InfinitePagePart {
+    countsBg,
+    countsIcon,
+    buy,
+    count,
+    progressBg,
+    progress,
+    rule,
+    props,
+    start,
+    tips,
+    tile,
+    glow,
+    pointer
+};
 
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape,
-                      {{Part::countsBg, {{15, 58, 80, 26}}},
-                       {Part::countsIcon, {{0, 58, 34, 26}}},
-                       {Part::buy, {{75, 58, 26, 26}}},
-                       {Part::count, {{20, 2, 40, 24}, {.fontSize = 12, .bold = true, .textColor = Color::white(), .alignment = TextAlignment::Center}}},
-                       // Full width: at 10 units a tap the bar fills at the 30th tap but for 26 units.
-                       {Part::progressBg, {{135, 74, 326, 20}}},
-                       {Part::progress, {{0, 0, 10, 20}}},
-                       {Part::rule, {{0, 342, 72, 18}}},
-                       {Part::props, {{25, 100, 461, 240}}},
-                       {Part::start, {{200, 180, 94, 50}}},
-                       {Part::tips, {{150, 80, 140, 50}}},
-                       // Origins: the tile step of a row, and the first tile of the second row.
-                       {Part::tile, {{109, 120, 104, 115}}},
-                       {Part::glow, {{10, 12, 82, 82}}},
-                       {Part::pointer, {{129, 200, 60, 55}}}}),
-    kit::Layout<Part>(kit::Canvas::portrait,
-                      {{Part::countsBg, {{260, 35, 80, 26}}},
-                       {Part::countsIcon, {{255, 35, 34, 26}}},
-                       {Part::buy, {{320, 35, 26, 26}}},
-                       {Part::count, {{20, 2, 40, 24}, {.fontSize = 12, .bold = true, .textColor = Color::white(), .alignment = TextAlignment::Center}}},
-                       {Part::progressBg, {{30, 455, 315, 20}}},
-                       {Part::progress, {{12, 0, 315, 20}}},
-                       {Part::rule, {{273, 3, 72, 18}}},
-                       {Part::props, {{68, 95, 362, 354}}},
-                       {Part::start, {{135, 180, 94, 50}}},
-                       {Part::tips, {{112, 138, 140, 50}}},
-                       // Origins: the column and the row steps.
-                       {Part::tile, {{145, 118, 104, 115}}},
-                       {Part::glow, {{10, 12, 82, 82}}},
-                       {Part::pointer, {{162, 190, 60, 55}}}}),
+const kit::TwinLayout<InfinitePagePart> kInfinitePageLayout{
+    kit::Layout<InfinitePagePart>(
+        kit::Canvas::landscape,
+        {{InfinitePagePart::countsBg, {{15, 58, 80, 26}}},
+         {InfinitePagePart::countsIcon, {{0, 58, 34, 26}}},
+         {InfinitePagePart::buy, {{75, 58, 26, 26}}},
+         {InfinitePagePart::count,
+          {{20, 2, 40, 24},
+           {.fontSize = 12, .bold = true, .textColor = Color::white(), .alignment = TextAlignment::Center}}},
+         // Full width: at 10 units a tap the bar fills at the 30th tap but for 26 units.
+         {InfinitePagePart::progressBg, {{135, 74, 326, 20}}},
+         {InfinitePagePart::progress, {{0, 0, 10, 20}}},
+         {InfinitePagePart::rule, {{0, 342, 72, 18}}},
+         {InfinitePagePart::props, {{25, 100, 461, 240}}},
+         {InfinitePagePart::start, {{200, 180, 94, 50}}},
+         {InfinitePagePart::tips, {{150, 80, 140, 50}}},
+         // Origins: the tile step of a row, and the first tile of the second row.
+         {InfinitePagePart::tile, {{109, 120, 104, 115}}},
+         {InfinitePagePart::glow, {{10, 12, 82, 82}}},
+         {InfinitePagePart::pointer, {{129, 200, 60, 55}}}}),
+    kit::Layout<InfinitePagePart>(
+        kit::Canvas::portrait,
+        {{InfinitePagePart::countsBg, {{260, 35, 80, 26}}},
+         {InfinitePagePart::countsIcon, {{255, 35, 34, 26}}},
+         {InfinitePagePart::buy, {{320, 35, 26, 26}}},
+         {InfinitePagePart::count,
+          {{20, 2, 40, 24},
+           {.fontSize = 12, .bold = true, .textColor = Color::white(), .alignment = TextAlignment::Center}}},
+         {InfinitePagePart::progressBg, {{30, 455, 315, 20}}},
+         {InfinitePagePart::progress, {{12, 0, 315, 20}}},
+         {InfinitePagePart::rule, {{273, 3, 72, 18}}},
+         {InfinitePagePart::props, {{68, 95, 362, 354}}},
+         {InfinitePagePart::start, {{135, 180, 94, 50}}},
+         {InfinitePagePart::tips, {{112, 138, 140, 50}}},
+         // Origins: the column and the row steps.
+         {InfinitePagePart::tile, {{145, 118, 104, 115}}},
+         {InfinitePagePart::glow, {{10, 12, 82, 82}}},
+         {InfinitePagePart::pointer, {{162, 190, 60, 55}}}}),
 };
 
 constexpr os::ui::Color kCountStroke = Color::rgb(106, 38, 16);
@@ -76,13 +96,13 @@ template <class Base>
 std::pair<os::Point, os::Point> tileAndPointer(std::size_t index) {
     const auto i = static_cast<double>(index);
     if constexpr (kPortrait<Base>) {
-        const auto& step = kLayout.portrait.at(Part::tile).frame;
-        const auto& pointer = kLayout.portrait.at(Part::pointer).frame;
+        const auto& step = kInfinitePageLayout.portrait.at(InfinitePagePart::tile).frame;
+        const auto& pointer = kInfinitePageLayout.portrait.at(InfinitePagePart::pointer).frame;
         const double column = static_cast<double>(index % 2), row = std::floor(i / 2);
         return {{step.x * column, step.y * row}, {pointer.x + step.x * column, pointer.y + step.y * row}};
     } else {
-        const auto& step = kLayout.landscape.at(Part::tile).frame;
-        const auto& pointer = kLayout.landscape.at(Part::pointer).frame;
+        const auto& step = kInfinitePageLayout.landscape.at(InfinitePagePart::tile).frame;
+        const auto& pointer = kInfinitePageLayout.landscape.at(InfinitePagePart::pointer).frame;
         // The second row starts under the first; from the ninth tile on they run on to the right.
         if (index < 4) return {{step.x * i, 0}, {pointer.x + step.x * i, pointer.y}};
         return {{step.x * (i - 4), step.y}, {pointer.x + step.x * (i - 4), pointer.y}};
@@ -94,25 +114,25 @@ std::pair<os::Point, os::Point> tileAndPointer(std::size_t index) {
 template <class Base>
 void KXInfiniteRechargePage<Base>::didCreate() {
     Base::didCreate();
-    const auto& layout = kLayout.of(this->canvas());
+    const auto& layout = kInfinitePageLayout.of(this->canvas());
     auto& content = *this->contentView();
-    countsBgView_ = kit::image(content, layout[Part::countsBg], imageOf("Infinite_countbg"));
-    countsIcon_ = kit::image(content, layout[Part::countsIcon], imageOf("Infinite_counticon"));
-    buyButton_ = kit::button(content, layout[Part::buy]);
+    countsBgView_ = kit::image(content, layout[InfinitePagePart::countsBg], imageOf("Infinite_countbg"));
+    countsIcon_ = kit::image(content, layout[InfinitePagePart::countsIcon], imageOf("Infinite_counticon"));
+    buyButton_ = kit::button(content, layout[InfinitePagePart::buy]);
     buyButton_->setBackgroundImageNamed(imageOf("Infinite_buy"));
     buyButton_->addAction(weakAction(this, &KXInfiniteRechargePage::buyButtonClick));
-    countLabel_ = kit::label(*countsBgView_, layout[Part::count]);
-    progressBg_ = kit::image(content, layout[Part::progressBg], imageOf("Infinite_processimg"));
-    progressImg_ = kit::image(*progressBg_, layout[Part::progress], imageOf("Infinite_process"));
-    ruleBtn_ = kit::button(content, layout[Part::rule]);
+    countLabel_ = kit::label(*countsBgView_, layout[InfinitePagePart::count]);
+    progressBg_ = kit::image(content, layout[InfinitePagePart::progressBg], imageOf("Infinite_processimg"));
+    progressImg_ = kit::image(*progressBg_, layout[InfinitePagePart::progress], imageOf("Infinite_process"));
+    ruleBtn_ = kit::button(content, layout[InfinitePagePart::rule]);
     ruleBtn_->setBackgroundImageNamed(
         kit::bundlePath(kPortrait<Base> ? kit::ImageFolder::portrait : kit::ImageFolder::gifts, "card_rulebg"));
     ruleBtn_->addAction(weakAction(this, &KXInfiniteRechargePage::rulebuttonClick));
-    propView_ = kit::box(content, layout[Part::props]);
+    propView_ = kit::box(content, layout[InfinitePagePart::props]);
     propView_->setUserInteractionEnabled(true);
-    startImg_ = kit::image(content, layout[Part::start]);
+    startImg_ = kit::image(content, layout[InfinitePagePart::start]);
     startImg_->setHidden(true);
-    tipsImg_ = kit::image(content, layout[Part::tips], imageOf("Infinite_chooseimage"));
+    tipsImg_ = kit::image(content, layout[InfinitePagePart::tips], imageOf("Infinite_chooseimage"));
     tipsImg_->setHidden(true);
     pointImg_ = std::make_shared<ImageView>();
     pointImg_->setImageNamed(imageOf("card_choosepointbg"));
@@ -142,8 +162,8 @@ void KXInfiniteRechargePage<Base>::binDataWithEvent(const std::string& event, co
 
 template <class Base>
 void KXInfiniteRechargePage<Base>::showTiles() {
-    const auto& layout = kLayout.of(this->canvas());
-    const double scale = layout[Part::tile].scale;
+    const auto& layout = kInfinitePageLayout.of(this->canvas());
+    const double scale = layout[InfinitePagePart::tile].scale;
     const auto& config = model_.menu_info.config;
     propView_->removeAllSubviews();
     pointImg_->removeFromSuperview();
@@ -151,7 +171,7 @@ void KXInfiniteRechargePage<Base>::showTiles() {
     selectedBtn_ = nullptr;
     auto count = config.money_list.size();
     if constexpr (kPortrait<Base>) count = std::min(count, kPortraitTiles);
-    const auto size = layout.at(Part::tile).frame.size();
+    const auto size = layout.at(InfinitePagePart::tile).frame.size();
     for (std::size_t i = 0; i < count; ++i) {
         const auto& entry = config.money_list[i];
         const auto [origin, pointer] = tileAndPointer<Base>(i);
@@ -162,11 +182,11 @@ void KXInfiniteRechargePage<Base>::showTiles() {
         tile->name()->setText(entry + "元");
         if (os::text::integerValue(entry) != config.select_money) continue;
 
-        auto glow = kit::image(*tile, layout[Part::glow], imageOf("Infinite_chooselight"));
+        auto glow = kit::image(*tile, layout[InfinitePagePart::glow], imageOf("Infinite_chooselight"));
         glow->addAnimation(Animation::rotation(std::numbers::pi, 0.4, kForever), "rotateAnimation");
 
-        const auto place = os::Rect{pointer.x, pointer.y, layout.at(Part::pointer).frame.width,
-                                    layout.at(Part::pointer).frame.height}
+        const auto place = os::Rect{pointer.x, pointer.y, layout.at(InfinitePagePart::pointer).frame.width,
+                                    layout.at(InfinitePagePart::pointer).frame.height}
                                .scaled(scale);
         pointImg_->removeFromSuperview();
         pointImg_->removeAllAnimations();
@@ -174,7 +194,7 @@ void KXInfiniteRechargePage<Base>::showTiles() {
         this->contentView()->addSubview(pointImg_);
         double y = place.y;
         if constexpr (!kPortrait<Base>) {
-            if (i >= 4) y += layout.at(Part::tile).frame.height * scale;
+            if (i >= 4) y += layout.at(InfinitePagePart::tile).frame.height * scale;
         }
         // From the frame's origin, as the pointer has always bounced.
         auto bounce = Animation::position({place.x, y}, {place.x + kPointerStep, y + kPointerStep}, 0.3, kForever);
@@ -320,17 +340,18 @@ void KXInfiniteRechargePage<Base>::endTurn() {
 
 template <class Base>
 void KXInfiniteRechargePage<Base>::showProgress(int64_t process) {
-    const auto& layout = kLayout.of(this->canvas());
-    const double scale = layout[Part::progress].scale;
-    const double full = layout.at(Part::progressBg).frame.width;
-    const double height = layout.at(Part::progress).frame.height;
+    const auto& layout = kInfinitePageLayout.of(this->canvas());
+    const double scale = layout[InfinitePagePart::progress].scale;
+    const double full = layout.at(InfinitePagePart::progressBg).frame.width;
+    const double height = layout.at(InfinitePagePart::progress).frame.height;
     os::Rect bar{0, 0, full, height};
     if (process < infinite::kFullBarTaps) {
         const auto taps = static_cast<double>(process);
         if constexpr (kPortrait<Base>) {
-            bar = {layout.at(Part::progress).frame.x - 0.4 * taps, 0, taps / infinite::kFullBarTaps * full, height};
+            bar = {layout.at(InfinitePagePart::progress).frame.x - 0.4 * taps, 0,
+                   taps / infinite::kFullBarTaps * full, height};
         } else {
-            bar = {0, 0, layout.at(Part::progress).frame.width * taps, height};
+            bar = {0, 0, layout.at(InfinitePagePart::progress).frame.width * taps, height};
         }
     }
     if (process == 0) bar = {0, 0, 0, height};

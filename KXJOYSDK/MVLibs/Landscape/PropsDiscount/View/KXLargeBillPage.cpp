@@ -16,20 +16,21 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { table, row, noList, bottomTip, rule };
+enum class LargeBillPart { table, row, noList, bottomTip, rule };
 
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape,
-                      {// At the base title line's x.
-                       {Part::table, {{20, 130, 465, 237}}},
-                       {Part::row, {{0, 0, 465, 130}}},
-                       {Part::noList, {{150, 180, 480, 46}, KXPropsPageCell::kNosetStyle}}}),
-    kit::Layout<Part>(kit::Canvas::portrait,
-                      {{Part::table, {{25, 95, 335, 370}}},
-                       {Part::row, {{0, 0, 335, 128}}},
-                       {Part::noList, {{80, 220, 260, 46}, KXPropsPageCell::kNosetStyle}},
-                       {Part::bottomTip, {{22, 482, 320, 22}}},
-                       {Part::rule, {{30, 57, 320, 40}}}}),
+const kit::TwinLayout<LargeBillPart> kLargeBillLayout{
+    kit::Layout<LargeBillPart>(
+        kit::Canvas::landscape,
+        {// At the base title line's x.
+         {LargeBillPart::table, {{20, 130, 465, 237}}},
+         {LargeBillPart::row, {{0, 0, 465, 130}}},
+         {LargeBillPart::noList, {{150, 180, 480, 46}, KXPropsPageCell::kNosetStyle}}}),
+    kit::Layout<LargeBillPart>(kit::Canvas::portrait,
+                               {{LargeBillPart::table, {{25, 95, 335, 370}}},
+                                {LargeBillPart::row, {{0, 0, 335, 128}}},
+                                {LargeBillPart::noList, {{80, 220, 260, 46}, KXPropsPageCell::kNosetStyle}},
+                                {LargeBillPart::bottomTip, {{22, 482, 320, 22}}},
+                                {LargeBillPart::rule, {{30, 57, 320, 40}}}}),
 };
 
 template <class Base>
@@ -40,22 +41,22 @@ constexpr bool kPortrait = std::is_base_of_v<KXPorContentGiftCell, Base>;
 template <class Base, class Row>
 void KXLargeBillPage<Base, Row>::didCreate() {
     Base::didCreate();
-    const auto& layout = kLayout.of(this->canvas());
+    const auto& layout = kLargeBillLayout.of(this->canvas());
     auto& content = *this->contentView();
     if constexpr (kPortrait<Base>) {
-        this->bottomTipLabel()->setFrame(layout[Part::bottomTip].frame);
-        this->ruleLabel()->setFrame(layout[Part::rule].frame);
+        this->bottomTipLabel()->setFrame(layout[LargeBillPart::bottomTip].frame);
+        this->ruleLabel()->setFrame(layout[LargeBillPart::rule].frame);
     }
-    auto table = layout[Part::table].frame;
+    auto table = layout[LargeBillPart::table].frame;
     if constexpr (!kPortrait<Base>) table.x = this->titleLeftLine()->frame().x;
     tableView_ = content.template add<TableView>(table);
     tableView_->setBackgroundColor(Color::clear());
-    tableView_->setRowHeight(layout[Part::row].frame.height);
+    tableView_->setRowHeight(layout[LargeBillPart::row].frame.height);
     tableView_->template registerCell<Row>(typeid(Row).name());
     tableView_->setDataSource(std::weak_ptr<TableViewDataSource>(shared(this)));
     tableView_->setDelegate(std::weak_ptr<TableViewDelegate>(shared(this)));
 
-    const auto noList = layout[Part::noList];
+    const auto noList = layout[LargeBillPart::noList];
     nolistLabel_ = kit::label(content, noList);
     nolistLabel_->setAttributedText(giftpage::noticeText(kNoListText, noList.scale));
 }

@@ -11,7 +11,7 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { content, titleBackground, title, strip, buy, tile };
+enum class LargeBillRowPart { content, titleBackground, title, strip, buy, tile };
 
 constexpr char kTitleFont[] = "YouSheBiaoTiHei";
 constexpr kit::Style kTitleStyle{
@@ -23,24 +23,28 @@ constexpr double kTitleSize = 16;
 /// Points, on the portrait strip's width only.
 constexpr double kPortraitStripExtra = 5;
 
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape,
-                      {{Part::content, {{0, 14, 465, 105}, {.backgroundImage = "KXJOYSDK.bundle/gifts/limitbuy_cellbg"}}},
-                       {Part::titleBackground,
-                        {{12, 0, 440, 35}, {.backgroundImage = "KXJOYSDK.bundle/gifts/largebill_titlebg"}}},
-                       {Part::title, {{12, 0, 440, 28}, kTitleStyle}},
-                       {Part::strip, {{30, 40, 330, 65}}},
-                       {Part::buy, {{375, 54, 75, 30}, kBuyStyle}},
-                       // Its x is the step from one tile to the next.
-                       {Part::tile, {{60, 0, 56, 65}}}}),
-    kit::Layout<Part>(kit::Canvas::portrait,
-                      {{Part::content, {{0, 14, 330, 105}, {.backgroundImage = "KXJOYSDK.bundle/gifts/limitbuy_cellbg"}}},
-                       {Part::titleBackground,
-                        {{12, 0, 306, 35}, {.backgroundImage = "KXJOYSDK.bundle/portrait/largebill_titlebg"}}},
-                       {Part::title, {{12, 0, 306, 28}, kTitleStyle}},
-                       {Part::strip, {{5, 40, 255, 65}}},
-                       {Part::buy, {{260, 50, 60, 25}, kBuyStyle}},
-                       {Part::tile, {{48, 0, 45, 65}}}}),
+const kit::TwinLayout<LargeBillRowPart> kLargeBillRowLayout{
+    kit::Layout<LargeBillRowPart>(
+        kit::Canvas::landscape,
+        {{LargeBillRowPart::content,
+          {{0, 14, 465, 105}, {.backgroundImage = "KXJOYSDK.bundle/gifts/limitbuy_cellbg"}}},
+         {LargeBillRowPart::titleBackground,
+          {{12, 0, 440, 35}, {.backgroundImage = "KXJOYSDK.bundle/gifts/largebill_titlebg"}}},
+         {LargeBillRowPart::title, {{12, 0, 440, 28}, kTitleStyle}},
+         {LargeBillRowPart::strip, {{30, 40, 330, 65}}},
+         {LargeBillRowPart::buy, {{375, 54, 75, 30}, kBuyStyle}},
+         // Its x is the step from one tile to the next.
+         {LargeBillRowPart::tile, {{60, 0, 56, 65}}}}),
+    kit::Layout<LargeBillRowPart>(
+        kit::Canvas::portrait,
+        {{LargeBillRowPart::content,
+          {{0, 14, 330, 105}, {.backgroundImage = "KXJOYSDK.bundle/gifts/limitbuy_cellbg"}}},
+         {LargeBillRowPart::titleBackground,
+          {{12, 0, 306, 35}, {.backgroundImage = "KXJOYSDK.bundle/portrait/largebill_titlebg"}}},
+         {LargeBillRowPart::title, {{12, 0, 306, 28}, kTitleStyle}},
+         {LargeBillRowPart::strip, {{5, 40, 255, 65}}},
+         {LargeBillRowPart::buy, {{260, 50, 60, 25}, kBuyStyle}},
+         {LargeBillRowPart::tile, {{48, 0, 45, 65}}}}),
 };
 
 }  // namespace
@@ -49,15 +53,15 @@ void KXLargeBillRow::didCreate() {
     TableViewCell::didCreate();
     setBackgroundColor(Color::clear());
     contentView()->setBackgroundColor(Color::clear());
-    const auto& layout = kLayout.of(canvas());
+    const auto& layout = kLargeBillRowLayout.of(canvas());
     auto& content = *contentView();
-    contentBg_ = kit::image(content, layout[Part::content]);
+    contentBg_ = kit::image(content, layout[LargeBillRowPart::content]);
     contentBg_->setUserInteractionEnabled(true);
-    titleBg_ = kit::image(content, layout[Part::titleBackground]);
+    titleBg_ = kit::image(content, layout[LargeBillRowPart::titleBackground]);
     titleBg_->setUserInteractionEnabled(true);
-    titleLabel_ = kit::label(content, layout[Part::title]);
-    scrollView_ = content.add<ScrollView>(layout[Part::strip].frame);
-    getBtn_ = kit::button(content, layout[Part::buy]);
+    titleLabel_ = kit::label(content, layout[LargeBillRowPart::title]);
+    scrollView_ = content.add<ScrollView>(layout[LargeBillRowPart::strip].frame);
+    getBtn_ = kit::button(content, layout[LargeBillRowPart::buy]);
     getBtn_->addAction(weakAction(this, &KXLargeBillRow::getBtnClick));
 }
 
@@ -73,17 +77,17 @@ void KXLargeBillRow::binData(const List& pack) {
                                     .stroke = TextStroke{Color::rgb(191, 94, 29), -2},
                                     .shadow = TextShadow{Color::rgb(147, 104, 51), {0, 2}, 2}}));
 
-    const auto& layout = kLayout.of(canvas());
+    const auto& layout = kLargeBillRowLayout.of(canvas());
     const bool bought = pack.is_buy == 1;
     getBtn_->setUserInteractionEnabled(!bought);
     getBtn_->setBackgroundImage(kit::bundleImage(kit::ImageFolder::gifts, bought ? "time_btn_disabled" : "time_btn_normal"));
-    getBtn_->setAttributedTitle(AttributedText(bought ? kBought : kBuy,
-                                               {.font = layout[Part::buy].font(),
-                                                .color = bought ? kButtonBrown : Color::white(),
-                                                .stroke = TextStroke{kButtonBrown, -2}}));
+    getBtn_->setAttributedTitle(
+        AttributedText(bought ? kBought : kBuy, {.font = layout[LargeBillRowPart::buy].font(),
+                                                 .color = bought ? kButtonBrown : Color::white(),
+                                                 .stroke = TextStroke{kButtonBrown, -2}}));
 
     scrollView_->removeAllSubviews();
-    const auto step = layout[Part::tile];
+    const auto step = layout[LargeBillRowPart::tile];
     for (std::size_t i = 0; i < pack.items.size(); ++i) {
         auto tile = scrollView_->add<KXMVPropsButton>();
         tile->setFrame({step.frame.x * static_cast<double>(i), step.frame.y, step.frame.width, step.frame.height});

@@ -17,7 +17,7 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part {
+enum class LuckyCardPart {
     title,
     counts,
     baijinLabel,
@@ -52,54 +52,56 @@ constexpr kit::Style kProgressTipStyle{
 
 // The pointer's place is (card x + 86, card y + 66); its swing runs from the card's corner plus
 // (108, 95) to plus (113, 100): `pointerPath` holds the start and the end as x, y and width, height.
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape, {{Part::title, {{0, 8, 230, 68}}},
-                                               {Part::counts, {{335, 46, 140, 20}}},
-                                               {Part::baijinLabel, {{5, 0, 60, 20}}},
-                                               {Part::zhizunLabel, {{60, 0, 60, 20}}},
-                                               {Part::addimge, {{118, 0, 20, 20}}},
-                                               {Part::buyButton, {{0, 0, 140, 20}}},
-                                               {Part::baijinButton, {{20, 108, 107, 188}}},
-                                               {Part::baijinChoose, {{3, 94, 138, 216}}},
-                                               {Part::zhizunButton, {{363, 108, 107, 188}}},
-                                               {Part::zhizunChoose, {{345, 94, 138, 216}}},
-                                               {Part::baijinPoint, {{106, 174, 60, 55}}},
-                                               {Part::zhizunPoint, {{449, 174, 60, 55}}},
-                                               {Part::startBtn, {{205, 150, 85, 85}}},
-                                               {Part::starttips, {{195, 235, 110, 10}, kStartTipStyle}},
-                                               {Part::giftItemBg, {{110, 250, 260, 58}}},
-                                               {Part::progresstips, {{110, 313, 260, 15}, kProgressTipStyle}},
-                                               {Part::progressBg, {{110, 333, 260, 10}}},
-                                               {Part::fixBtn, {{375, 321, 38, 38}}},
-                                               {Part::ruleBtn, {{0, 330, 72, 18}}},
-                                               {Part::stepMark, {{0, 0, 12, 12}}},
-                                               {Part::prizeTile, {{30, 10, 50, 65}}},
-                                               {Part::pointerPath, {{108, 95, 113, 100}}},
-                                               {Part::countImage, {{0, -3, 16, 16}}},
-                                               {Part::countImageUnbound, {{0, 0, 12, 12}}}}),
-    kit::Layout<Part>(kit::Canvas::portrait, {{Part::counts, {{230, 35, 120, 20}}},
-                                              {Part::baijinLabel, {{5, 0, 50, 20}}},
-                                              {Part::zhizunLabel, {{55, 0, 50, 20}}},
-                                              {Part::addimge, {{98, 0, 20, 20}}},
-                                              {Part::buyButton, {{0, 0, 120, 20}}},
-                                              {Part::ruleBtn, {{273, 3, 72, 18}}},
-                                              {Part::baijinButton, {{50, 104, 107, 188}}},
-                                              {Part::baijinChoose, {{32, 90, 138, 216}}},
-                                              {Part::zhizunButton, {{214, 104, 107, 188}}},
-                                              {Part::zhizunChoose, {{196, 90, 138, 216}}},
-                                              {Part::baijinPoint, {{136, 170, 60, 55}}},
-                                              {Part::zhizunPoint, {{300, 170, 60, 55}}},
-                                              {Part::starttips, {{0, 300, 365, 10}, kStartTipStyle}},
-                                              {Part::giftItemBg, {{50, 322, 260, 58}}},
-                                              {Part::startBtn, {{138, 392, 92, 30}}},
-                                              {Part::progresstips, {{0, 428, 365, 15}, kProgressTipStyle}},
-                                              {Part::progressBg, {{35, 450, 265, 10}}},
-                                              {Part::fixBtn, {{300, 435, 38, 38}}},
-                                              {Part::stepMark, {{0, 0, 12, 12}}},
-                                              {Part::prizeTile, {{30, 10, 50, 65}}},
-                                              {Part::pointerPath, {{108, 95, 113, 100}}},
-                                              {Part::countImage, {{0, -3, 16, 16}}},
-                                              {Part::countImageUnbound, {{0, 0, 12, 12}}}}),
+const kit::TwinLayout<LuckyCardPart> kLuckyCardLayout{
+    kit::Layout<LuckyCardPart>(kit::Canvas::landscape,
+                               {{LuckyCardPart::title, {{0, 8, 230, 68}}},
+                                {LuckyCardPart::counts, {{335, 46, 140, 20}}},
+                                {LuckyCardPart::baijinLabel, {{5, 0, 60, 20}}},
+                                {LuckyCardPart::zhizunLabel, {{60, 0, 60, 20}}},
+                                {LuckyCardPart::addimge, {{118, 0, 20, 20}}},
+                                {LuckyCardPart::buyButton, {{0, 0, 140, 20}}},
+                                {LuckyCardPart::baijinButton, {{20, 108, 107, 188}}},
+                                {LuckyCardPart::baijinChoose, {{3, 94, 138, 216}}},
+                                {LuckyCardPart::zhizunButton, {{363, 108, 107, 188}}},
+                                {LuckyCardPart::zhizunChoose, {{345, 94, 138, 216}}},
+                                {LuckyCardPart::baijinPoint, {{106, 174, 60, 55}}},
+                                {LuckyCardPart::zhizunPoint, {{449, 174, 60, 55}}},
+                                {LuckyCardPart::startBtn, {{205, 150, 85, 85}}},
+                                {LuckyCardPart::starttips, {{195, 235, 110, 10}, kStartTipStyle}},
+                                {LuckyCardPart::giftItemBg, {{110, 250, 260, 58}}},
+                                {LuckyCardPart::progresstips, {{110, 313, 260, 15}, kProgressTipStyle}},
+                                {LuckyCardPart::progressBg, {{110, 333, 260, 10}}},
+                                {LuckyCardPart::fixBtn, {{375, 321, 38, 38}}},
+                                {LuckyCardPart::ruleBtn, {{0, 330, 72, 18}}},
+                                {LuckyCardPart::stepMark, {{0, 0, 12, 12}}},
+                                {LuckyCardPart::prizeTile, {{30, 10, 50, 65}}},
+                                {LuckyCardPart::pointerPath, {{108, 95, 113, 100}}},
+                                {LuckyCardPart::countImage, {{0, -3, 16, 16}}},
+                                {LuckyCardPart::countImageUnbound, {{0, 0, 12, 12}}}}),
+    kit::Layout<LuckyCardPart>(kit::Canvas::portrait,
+                               {{LuckyCardPart::counts, {{230, 35, 120, 20}}},
+                                {LuckyCardPart::baijinLabel, {{5, 0, 50, 20}}},
+                                {LuckyCardPart::zhizunLabel, {{55, 0, 50, 20}}},
+                                {LuckyCardPart::addimge, {{98, 0, 20, 20}}},
+                                {LuckyCardPart::buyButton, {{0, 0, 120, 20}}},
+                                {LuckyCardPart::ruleBtn, {{273, 3, 72, 18}}},
+                                {LuckyCardPart::baijinButton, {{50, 104, 107, 188}}},
+                                {LuckyCardPart::baijinChoose, {{32, 90, 138, 216}}},
+                                {LuckyCardPart::zhizunButton, {{214, 104, 107, 188}}},
+                                {LuckyCardPart::zhizunChoose, {{196, 90, 138, 216}}},
+                                {LuckyCardPart::baijinPoint, {{136, 170, 60, 55}}},
+                                {LuckyCardPart::zhizunPoint, {{300, 170, 60, 55}}},
+                                {LuckyCardPart::starttips, {{0, 300, 365, 10}, kStartTipStyle}},
+                                {LuckyCardPart::giftItemBg, {{50, 322, 260, 58}}},
+                                {LuckyCardPart::startBtn, {{138, 392, 92, 30}}},
+                                {LuckyCardPart::progresstips, {{0, 428, 365, 15}, kProgressTipStyle}},
+                                {LuckyCardPart::progressBg, {{35, 450, 265, 10}}},
+                                {LuckyCardPart::fixBtn, {{300, 435, 38, 38}}},
+                                {LuckyCardPart::stepMark, {{0, 0, 12, 12}}},
+                                {LuckyCardPart::prizeTile, {{30, 10, 50, 65}}},
+                                {LuckyCardPart::pointerPath, {{108, 95, 113, 100}}},
+                                {LuckyCardPart::countImage, {{0, -3, 16, 16}}},
+                                {LuckyCardPart::countImageUnbound, {{0, 0, 12, 12}}}}),
 };
 
 constexpr char kPointerKey[] = "positionAnimation";
@@ -128,52 +130,55 @@ template <class Base>
 void KXLuckyCardPage<Base>::didCreate() {
     Base::didCreate();
     const auto canvas = this->canvas();
-    const auto& layout = kLayout.of(canvas);
+    const auto& layout = kLuckyCardLayout.of(canvas);
     auto& content = *this->contentView();
     const auto own = [&](std::string_view name) {
         return kit::bundlePath(kPortrait<Base> ? kit::ImageFolder::portrait : kit::ImageFolder::gifts, name);
     };
 
-    if constexpr (!kPortrait<Base>) kit::image(content, layout[Part::title], gifts("bg_luckycardtitle"));
+    if constexpr (!kPortrait<Base>)
+        kit::image(content, layout[LuckyCardPart::title], gifts("bg_luckycardtitle"));
 
-    auto counts = kit::image(content, layout[Part::counts], gifts("card_countbg"));
+    auto counts = kit::image(content, layout[LuckyCardPart::counts], gifts("card_countbg"));
     counts->setUserInteractionEnabled(true);
     for (auto* label : {&baijinLabel_, &zhizunLabel_}) {
-        *label = kit::label(*counts, layout[label == &baijinLabel_ ? Part::baijinLabel : Part::zhizunLabel]);
+        *label = kit::label(
+            *counts,
+            layout[label == &baijinLabel_ ? LuckyCardPart::baijinLabel : LuckyCardPart::zhizunLabel]);
         (*label)->setFont(Font::boldSystem(kCountFontSize));
         (*label)->setTextColor(Color::white());
         (*label)->setTextAlignment(TextAlignment::Left);
     }
-    kit::image(*counts, layout[Part::addimge], gifts("card_buybg"));
-    buyButton_ = kit::button(*counts, layout[Part::buyButton]);
+    kit::image(*counts, layout[LuckyCardPart::addimge], gifts("card_buybg"));
+    buyButton_ = kit::button(*counts, layout[LuckyCardPart::buyButton]);
     buyButton_->addAction(weakAction(this, &KXLuckyCardPage::buyButtonClick));
 
-    const auto card = [&](Part place, Part choose, Part point, std::string_view image,
-                          std::shared_ptr<Button>& button, std::shared_ptr<ImageView>& chooseImage,
-                          std::shared_ptr<ImageView>& pointImage) {
+    const auto card = [&](LuckyCardPart place, LuckyCardPart choose, LuckyCardPart point,
+                          std::string_view image, std::shared_ptr<Button>& button,
+                          std::shared_ptr<ImageView>& chooseImage, std::shared_ptr<ImageView>& pointImage) {
         chooseImage = kit::image(content, layout[choose], gifts("card_choosebg"));
         button = kit::button(content, layout[place]);
         button->setBackgroundImageNamed(gifts(image));
         button->addAction(weakAction(this, [this, raw = button.get()] { cardButtonClick(shared(raw)); }));
         pointImage = kit::image(content, layout[point], gifts("card_choosepointbg"));
     };
-    card(Part::baijinButton, Part::baijinChoose, Part::baijinPoint, "card_baijin", baijinButton_,
-         baijinChooseImage_, baijinpointImage_);
-    card(Part::zhizunButton, Part::zhizunChoose, Part::zhizunPoint, "card_zhizun", zhizunButton_,
-         zhizunChooseImage_, zhizunpointImage_);
+    card(LuckyCardPart::baijinButton, LuckyCardPart::baijinChoose, LuckyCardPart::baijinPoint, "card_baijin",
+         baijinButton_, baijinChooseImage_, baijinpointImage_);
+    card(LuckyCardPart::zhizunButton, LuckyCardPart::zhizunChoose, LuckyCardPart::zhizunPoint, "card_zhizun",
+         zhizunButton_, zhizunChooseImage_, zhizunpointImage_);
 
-    startBtn_ = kit::button(content, layout[Part::startBtn]);
+    startBtn_ = kit::button(content, layout[LuckyCardPart::startBtn]);
     startBtn_->setBackgroundImageNamed(own("card_start"));
     startBtn_->addAction(weakAction(this, &KXLuckyCardPage::startButtonClick));
-    kit::label(content, layout[Part::starttips], "翻牌猜中后可获得指定奖励");
-    giftItemBg_ = kit::image(content, layout[Part::giftItemBg], gifts("card_itembg"));
-    kit::label(content, layout[Part::progresstips], "猜中后可继续投注，连续猜中3次可获得终极大奖");
+    kit::label(content, layout[LuckyCardPart::starttips], "翻牌猜中后可获得指定奖励");
+    giftItemBg_ = kit::image(content, layout[LuckyCardPart::giftItemBg], gifts("card_itembg"));
+    kit::label(content, layout[LuckyCardPart::progresstips], "猜中后可继续投注，连续猜中3次可获得终极大奖");
 
-    progressBg_ = kit::image(content, layout[Part::progressBg], gifts("card_processbg"));
+    progressBg_ = kit::image(content, layout[LuckyCardPart::progressBg], gifts("card_processbg"));
     progressImg_ =
         progressBg_->template add<ImageView>(os::Rect{0, 0, progressBg_->width(), progressBg_->height()});
     progressImg_->setImageNamed(gifts("card_process"));
-    const auto mark = layout[Part::stepMark].frame;
+    const auto mark = layout[LuckyCardPart::stepMark].frame;
     for (int i = 1; i <= 3; ++i) {
         auto circle = progressBg_->template add<ImageView>(
             os::Rect{progressBg_->width() / 3 * i - mark.width, 0, mark.width, mark.height});
@@ -181,16 +186,16 @@ void KXLuckyCardPage<Base>::didCreate() {
     }
 
     fixBtn_ = make<KXMVPropsButton>();
-    fixBtn_->setFrame(layout[Part::fixBtn].frame);
+    fixBtn_->setFrame(layout[LuckyCardPart::fixBtn].frame);
     fixBtn_->setUserInteractionEnabled(false);
     fixBtn_->name()->setHidden(true);
     content.addSubview(fixBtn_);
 
-    ruleBtn_ = kit::button(content, layout[Part::ruleBtn]);
+    ruleBtn_ = kit::button(content, layout[LuckyCardPart::ruleBtn]);
     ruleBtn_->setBackgroundImageNamed(own("card_rulebg"));
     ruleBtn_->addAction(weakAction(this, &KXLuckyCardPage::rulebuttonClick));
 
-    const auto unbound = layout[Part::countImageUnbound].frame;
+    const auto unbound = layout[LuckyCardPart::countImageUnbound].frame;
     for (const auto& [label, image] :
          {std::pair{baijinLabel_, "card_count_baijin"}, {zhizunLabel_, "card_count_zhizun"}}) {
         auto text = AttributedText("");
@@ -204,8 +209,8 @@ void KXLuckyCardPage<Base>::didCreate() {
 
 template <class Base>
 void KXLuckyCardPage<Base>::showCounts(int64_t platinum, int64_t supreme) {
-    const auto& layout = kLayout.of(this->canvas());
-    const auto bounds = layout[Part::countImage].frame;
+    const auto& layout = kLuckyCardLayout.of(this->canvas());
+    const auto bounds = layout[LuckyCardPart::countImage].frame;
     const auto count = [&](Label& label, std::string_view image, int64_t value) {
         auto text = AttributedText("");
         text.append(AttributedText::attachment(kit::bundleImage(kit::ImageFolder::gifts, image), bounds));
@@ -218,9 +223,9 @@ void KXLuckyCardPage<Base>::showCounts(int64_t platinum, int64_t supreme) {
 
 template <class Base>
 void KXLuckyCardPage<Base>::animatePointers() {
-    const auto& layout = kLayout.of(this->canvas());
-    const double s = layout[Part::pointerPath].scale;
-    const auto path = kLayout.of(this->canvas()).at(Part::pointerPath).frame;
+    const auto& layout = kLuckyCardLayout.of(this->canvas());
+    const double s = layout[LuckyCardPart::pointerPath].scale;
+    const auto path = kLuckyCardLayout.of(this->canvas()).at(LuckyCardPart::pointerPath).frame;
     const auto swing = [&](ImageView& pointer, const Button& card) {
         const auto corner = card.frame().origin();
         auto animation = Animation::position({corner.x + path.x * s, corner.y + path.y * s},
@@ -268,7 +273,7 @@ void KXLuckyCardPage<Base>::showPrizes() {
     for (const auto* list : {&config.bj_items, &config.zz_items})
         for (std::size_t i = 0; i < list->size() && i < kPrizesPerKind; ++i) prizes.push_back((*list)[i]);
 
-    const auto tile = kLayout.of(this->canvas())[Part::prizeTile];
+    const auto tile = kLuckyCardLayout.of(this->canvas())[LuckyCardPart::prizeTile];
     const double s = tile.scale;
     // The first two places have the platinum frame, whichever kind fills them.
     for (std::size_t i = 0; i < prizes.size(); ++i) {

@@ -13,7 +13,7 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part {
+enum class BuyLuckFlopPart {
     panel,
     backBg,
     closeBtn,
@@ -39,29 +39,31 @@ constexpr kit::Style kContentStyle{.fontName = "Helvetica",
                                    .alignment = TextAlignment::Left,
                                    .lines = 0};
 
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape, {{Part::panel, {{0, 0, 380, 286}}},
-                                               {Part::backBg, {{0, 0, 360, 286}}},
-                                               {Part::closeBtn, {{345, 10, 36, 36}}},
-                                               {Part::table, {{65, 50, 290, 160}}},
-                                               {Part::baijinOne, {{63, 253, 62, 30}}},
-                                               {Part::baijinTen, {{130, 253, 62, 30}}},
-                                               {Part::zhizunOne, {{218, 253, 62, 30}}},
-                                               {Part::zhizunTen, {{285, 253, 62, 30}}},
-                                               {Part::row, {{0, 0, 290, 50}}},
-                                               {Part::content, {{0, 5, 220, 40}, kContentStyle}},
-                                               {Part::getBtn, {{220, 12, 60, 26}}}}),
-    kit::Layout<Part>(kit::Canvas::portrait, {{Part::panel, {{0, 0, 375, 286}}},
-                                              {Part::backBg, {{-10, 0, 360, 286}}},
-                                              {Part::closeBtn, {{335, 10, 36, 36}}},
-                                              {Part::table, {{55, 50, 290, 160}}},
-                                              {Part::baijinOne, {{53, 253, 62, 30}}},
-                                              {Part::baijinTen, {{120, 253, 62, 30}}},
-                                              {Part::zhizunOne, {{208, 253, 62, 30}}},
-                                              {Part::zhizunTen, {{275, 253, 62, 30}}},
-                                              {Part::row, {{0, 0, 290, 44}}},
-                                              {Part::content, {{0, 5, 220, 40}, kContentStyle}},
-                                              {Part::getBtn, {{220, 12, 60, 26}}}}),
+const kit::TwinLayout<BuyLuckFlopPart> kBuyLuckFlopLayout{
+    kit::Layout<BuyLuckFlopPart>(kit::Canvas::landscape,
+                                 {{BuyLuckFlopPart::panel, {{0, 0, 380, 286}}},
+                                  {BuyLuckFlopPart::backBg, {{0, 0, 360, 286}}},
+                                  {BuyLuckFlopPart::closeBtn, {{345, 10, 36, 36}}},
+                                  {BuyLuckFlopPart::table, {{65, 50, 290, 160}}},
+                                  {BuyLuckFlopPart::baijinOne, {{63, 253, 62, 30}}},
+                                  {BuyLuckFlopPart::baijinTen, {{130, 253, 62, 30}}},
+                                  {BuyLuckFlopPart::zhizunOne, {{218, 253, 62, 30}}},
+                                  {BuyLuckFlopPart::zhizunTen, {{285, 253, 62, 30}}},
+                                  {BuyLuckFlopPart::row, {{0, 0, 290, 50}}},
+                                  {BuyLuckFlopPart::content, {{0, 5, 220, 40}, kContentStyle}},
+                                  {BuyLuckFlopPart::getBtn, {{220, 12, 60, 26}}}}),
+    kit::Layout<BuyLuckFlopPart>(kit::Canvas::portrait,
+                                 {{BuyLuckFlopPart::panel, {{0, 0, 375, 286}}},
+                                  {BuyLuckFlopPart::backBg, {{-10, 0, 360, 286}}},
+                                  {BuyLuckFlopPart::closeBtn, {{335, 10, 36, 36}}},
+                                  {BuyLuckFlopPart::table, {{55, 50, 290, 160}}},
+                                  {BuyLuckFlopPart::baijinOne, {{53, 253, 62, 30}}},
+                                  {BuyLuckFlopPart::baijinTen, {{120, 253, 62, 30}}},
+                                  {BuyLuckFlopPart::zhizunOne, {{208, 253, 62, 30}}},
+                                  {BuyLuckFlopPart::zhizunTen, {{275, 253, 62, 30}}},
+                                  {BuyLuckFlopPart::row, {{0, 0, 290, 44}}},
+                                  {BuyLuckFlopPart::content, {{0, 5, 220, 40}, kContentStyle}},
+                                  {BuyLuckFlopPart::getBtn, {{220, 12, 60, 26}}}}),
 };
 
 std::string gifts(std::string_view name) {
@@ -87,8 +89,8 @@ void KXMVLuckFlopSubViewCell::didCreate() {
     TableViewCell::didCreate();
     setBackgroundColor(Color::clear());
     contentView()->setBackgroundColor(Color::clear());
-    contentLabel_ = kit::label(*contentView(), kLayout[Part::content]);
-    getBtn_ = kit::button(*contentView(), kLayout[Part::getBtn]);
+    contentLabel_ = kit::label(*contentView(), kBuyLuckFlopLayout[BuyLuckFlopPart::content]);
+    getBtn_ = kit::button(*contentView(), kBuyLuckFlopLayout[BuyLuckFlopPart::getBtn]);
     getBtn_->addAction(weakAction(this, &KXMVLuckFlopSubViewCell::getBtnClick));
 }
 
@@ -124,12 +126,13 @@ void KXMVLuckFlopSubViewCell::getBtnClick() {
 
 void KXMVBuyLuckFlopView::didCreate() {
     KXMVPropsPopView::didCreate();
-    addBackBg(kLayout[Part::backBg], kit::bundlePath(kit::ImageFolder::portrait, "frame_luckflop"));
-    addCloseButton(*this, kLayout[Part::closeBtn].frame, closeImage());
+    addBackBg(kBuyLuckFlopLayout[BuyLuckFlopPart::backBg],
+              kit::bundlePath(kit::ImageFolder::portrait, "frame_luckflop"));
+    addCloseButton(*this, kBuyLuckFlopLayout[BuyLuckFlopPart::closeBtn].frame, closeImage());
 
     const double s = designScale();
-    const auto buyButton = [&](Part part, std::string_view title) {
-        auto button = kit::button(*this, kLayout[part]);
+    const auto buyButton = [&](BuyLuckFlopPart part, std::string_view title) {
+        auto button = kit::button(*this, kBuyLuckFlopLayout[part]);
         button->setBackgroundImageNamed(gifts("time_btn_normal"));
         button->setAttributedTitle(
             AttributedText(title, {.font = Font::named(kTitleFont, 16 * s),
@@ -138,14 +141,14 @@ void KXMVBuyLuckFlopView::didCreate() {
         button->addAction(weakAction(this, [this, raw = button.get()] { buyButtonClick(shared(raw)); }));
         return button;
     };
-    baijin_one_ = buyButton(Part::baijinOne, kBuyOne);
-    baijin_ten_ = buyButton(Part::baijinTen, kBuyTen);
-    zhizun_one_ = buyButton(Part::zhizunOne, kBuyOne);
-    zhizun_ten_ = buyButton(Part::zhizunTen, kBuyTen);
+    baijin_one_ = buyButton(BuyLuckFlopPart::baijinOne, kBuyOne);
+    baijin_ten_ = buyButton(BuyLuckFlopPart::baijinTen, kBuyTen);
+    zhizun_one_ = buyButton(BuyLuckFlopPart::zhizunOne, kBuyOne);
+    zhizun_ten_ = buyButton(BuyLuckFlopPart::zhizunTen, kBuyTen);
 
-    tableView_ = add<TableView>(kLayout[Part::table].frame);
+    tableView_ = add<TableView>(kBuyLuckFlopLayout[BuyLuckFlopPart::table].frame);
     tableView_->setBackgroundColor(Color::clear());
-    tableView_->setRowHeight(kLayout[Part::row].frame.height);
+    tableView_->setRowHeight(kBuyLuckFlopLayout[BuyLuckFlopPart::row].frame.height);
     tableView_->registerCell<KXMVLuckFlopSubViewCell>(typeid(KXMVLuckFlopSubViewCell).name());
     tableView_->setDataSource(std::weak_ptr<TableViewDataSource>(shared(this)));
     tableView_->setDelegate(std::weak_ptr<TableViewDelegate>(shared(this)));
@@ -159,7 +162,8 @@ void KXMVBuyLuckFlopView::setRuleArray(std::vector<LFTime_rules> rules) {
 }
 
 void KXMVBuyLuckFlopView::show() {
-    present(kLayout.at(Part::panel).frame.size(), Color::black(0.3), Application::shared().delegateWindow());
+    present(kBuyLuckFlopLayout.at(BuyLuckFlopPart::panel).frame.size(), Color::black(0.3),
+            Application::shared().delegateWindow());
     tableView_->reloadData();
 }
 

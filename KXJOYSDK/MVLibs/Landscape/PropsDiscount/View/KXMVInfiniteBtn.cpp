@@ -8,18 +8,19 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { name };
+enum class InfiniteBtnPart { name };
 
-const kit::Layout<Part> kLayout(kit::Canvas::current,
-                                {{Part::name,
-                                  {{0, 86, 104, 15},
-                                   {.fontSize = 12, .textColor = Color::white(), .alignment = TextAlignment::Center}}}});
+const kit::Layout<InfiniteBtnPart> kInfiniteBtnLayout(
+    kit::Canvas::current,
+    {{InfiniteBtnPart::name,
+      {{0, 86, 104, 15},
+       {.fontSize = 12, .textColor = Color::white(), .alignment = TextAlignment::Center}}}});
 
 }  // namespace
 
 void KXMVInfiniteBtn::didCreate() {
     Button::didCreate();
-    name_ = kit::label(*this, kLayout[Part::name]);
+    name_ = kit::label(*this, kInfiniteBtnLayout[InfiniteBtnPart::name]);
 }
 
 }  // namespace kx

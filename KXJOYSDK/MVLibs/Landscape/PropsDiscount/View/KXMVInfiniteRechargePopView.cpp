@@ -13,27 +13,39 @@ using os::dispatch::mainQueue;
 
 namespace {
 
-enum class Part { panel, closeBtn, timeTab, payTab, timeline, payline, table, row, getBtn, content, status };
+enum class InfinitePopPart {
+    panel,
+    closeBtn,
+    timeTab,
+    payTab,
+    timeline,
+    payline,
+    table,
+    row,
+    getBtn,
+    content,
+    status
+};
 
 // The same numbers in either orientation, each on its own canvas.
-const kit::Layout<Part> kLayout(kit::Canvas::current,
-                                {{Part::panel, {{0, 0, 360, 286}}},
-                                 {Part::closeBtn, {{315, 20, 36, 36}}},
-                                 {Part::timeTab, {{90, 35, 60, 15}}},
-                                 {Part::payTab, {{190, 35, 60, 15}}},
-                                 {Part::timeline, {{100, 56, 40, 2}}},
-                                 {Part::payline, {{200, 56, 40, 2}}},
-                                 {Part::table, {{35, 68, 295, 165}}},
-                                 {Part::row, {{0, 0, 295, 44}}},
-                                 {Part::getBtn, {{140, 248, 84, 32}}},
-                                 {Part::content,
-                                  {{0, 0, 220, 44},
-                                   {.fontName = "Helvetica",
-                                    .fontSize = 12,
-                                    .textColor = Color::rgb(136, 98, 69),
-                                    .alignment = TextAlignment::Left,
-                                    .lines = 0}}},
-                                 {Part::status, {{230, 12, 65, 20}}}});
+const kit::Layout<InfinitePopPart> kInfinitePopLayout(kit::Canvas::current,
+                                                      {{InfinitePopPart::panel, {{0, 0, 360, 286}}},
+                                                       {InfinitePopPart::closeBtn, {{315, 20, 36, 36}}},
+                                                       {InfinitePopPart::timeTab, {{90, 35, 60, 15}}},
+                                                       {InfinitePopPart::payTab, {{190, 35, 60, 15}}},
+                                                       {InfinitePopPart::timeline, {{100, 56, 40, 2}}},
+                                                       {InfinitePopPart::payline, {{200, 56, 40, 2}}},
+                                                       {InfinitePopPart::table, {{35, 68, 295, 165}}},
+                                                       {InfinitePopPart::row, {{0, 0, 295, 44}}},
+                                                       {InfinitePopPart::getBtn, {{140, 248, 84, 32}}},
+                                                       {InfinitePopPart::content,
+                                                        {{0, 0, 220, 44},
+                                                         {.fontName = "Helvetica",
+                                                          .fontSize = 12,
+                                                          .textColor = Color::rgb(136, 98, 69),
+                                                          .alignment = TextAlignment::Left,
+                                                          .lines = 0}}},
+                                                       {InfinitePopPart::status, {{230, 12, 65, 20}}}});
 
 /// The pop-up's frame, wider than its picture.
 constexpr os::Size kPopUpSize{380, 286};
@@ -56,8 +68,8 @@ void KXMVKXMVInfiniteSubCell::didCreate() {
     TableViewCell::didCreate();
     setBackgroundColor(Color::clear());
     contentView()->setBackgroundColor(Color::clear());
-    contentLabel_ = kit::label(*contentView(), kLayout[Part::content]);
-    statusImage_ = kit::image(*contentView(), kLayout[Part::status]);
+    contentLabel_ = kit::label(*contentView(), kInfinitePopLayout[InfinitePopPart::content]);
+    statusImage_ = kit::image(*contentView(), kInfinitePopLayout[InfinitePopPart::status]);
 }
 
 void KXMVKXMVInfiniteSubCell::binTimeRuleData(const IRTime_rules& rule) {
@@ -81,25 +93,29 @@ void KXMVKXMVInfiniteSubCell::showStatus(int64_t isGet) {
 
 void KXMVInfiniteRechargePopView::didCreate() {
     KXMVPropsPopView::didCreate();
-    addBackBg(kLayout[Part::panel], kit::bundlePath(kit::ImageFolder::portrait, "frame_bgprops"));
-    const auto tab = [this](Part part, std::string_view image) {
-        auto button = kit::button(*this, kLayout[part]);
+    addBackBg(kInfinitePopLayout[InfinitePopPart::panel],
+              kit::bundlePath(kit::ImageFolder::portrait, "frame_bgprops"));
+    const auto tab = [this](InfinitePopPart part, std::string_view image) {
+        auto button = kit::button(*this, kInfinitePopLayout[part]);
         button->setBackgroundImageNamed(imageOf(image));
         button->addAction(weakAction(this, [this, button = button.get()] { turnButtonClick(*button); }));
         return button;
     };
-    timeGetBtn_ = tab(Part::timeTab, "Infinite_timeget_select");
-    payGetBtn_ = tab(Part::payTab, "Infinite_payget_unselect");
-    timeline_ = kit::image(*this, kLayout[Part::timeline], imageOf("Infinite_line_select"));
-    payline_ = kit::image(*this, kLayout[Part::payline], imageOf("Infinite_line_select"));
-    addCloseButton(*this, kLayout[Part::closeBtn].frame, closeImage());
-    tableView_ = add<TableView>(kLayout[Part::table].frame);
+    timeGetBtn_ = tab(InfinitePopPart::timeTab, "Infinite_timeget_select");
+    payGetBtn_ = tab(InfinitePopPart::payTab, "Infinite_payget_unselect");
+    timeline_ =
+        kit::image(*this, kInfinitePopLayout[InfinitePopPart::timeline], imageOf("Infinite_line_select"));
+    payline_ =
+        kit::image(*this, kInfinitePopLayout[InfinitePopPart::payline], imageOf("Infinite_line_select"));
+    addCloseButton(*this, kInfinitePopLayout[InfinitePopPart::closeBtn].frame, closeImage());
+    tableView_ = add<TableView>(kInfinitePopLayout[InfinitePopPart::table].frame);
     tableView_->setBackgroundColor(Color::clear());
-    tableView_->setRowHeight(kLayout[Part::row].frame.height);
+    tableView_->setRowHeight(kInfinitePopLayout[InfinitePopPart::row].frame.height);
     tableView_->registerCell<KXMVKXMVInfiniteSubCell>(typeid(KXMVKXMVInfiniteSubCell).name());
     tableView_->setDataSource(std::weak_ptr<TableViewDataSource>(shared(this)));
     tableView_->setDelegate(std::weak_ptr<TableViewDelegate>(shared(this)));
-    getBtn_ = addMainButton(*this, kLayout[Part::getBtn], mainButtonTitle("一键领取", 16, os::Point{0, 1}),
+    getBtn_ = addMainButton(*this, kInfinitePopLayout[InfinitePopPart::getBtn],
+                            mainButtonTitle("一键领取", 16, os::Point{0, 1}),
                             weakAction(this, &KXMVInfiniteRechargePopView::getButtonClick));
     payline_->setHidden(true);
     timeGetBtn_->setSelected(true);

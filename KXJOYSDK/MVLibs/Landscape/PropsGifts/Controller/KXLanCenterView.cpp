@@ -11,15 +11,15 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { pages, version, subMenuRow };
+enum class LanCenterPart { pages, version, subMenuRow };
 
-const kit::Layout<Part> kLayout(kit::Canvas::landscape,
-                                {{Part::pages, {{25, 0, 545, 367}}},
-                                 // x from the left, y from the bottom
-                                 {Part::version, {{10, 15, 60, 15}}},
-                                 // x and width of the drop-down; the height of one row; y up from the
-                                 // open row's bottom
-                                 {Part::subMenuRow, {{18, 5, 78, 30}}}});
+const kit::Layout<LanCenterPart> kLanCenterLayout(kit::Canvas::landscape,
+                                                  {{LanCenterPart::pages, {{25, 0, 545, 367}}},
+                                                   // x from the left, y from the bottom
+                                                   {LanCenterPart::version, {{10, 15, 60, 15}}},
+                                                   // x and width of the drop-down; the height of one row; y
+                                                   // up from the open row's bottom
+                                                   {LanCenterPart::subMenuRow, {{18, 5, 78, 30}}}});
 
 kit::Placed placed(const kit::Place& place) {
     const double s = kit::scaleOf(kit::Canvas::landscape);
@@ -35,7 +35,7 @@ void KXLanCenterView<Core>::didCreate() {
     this->backBgView_ = kit::image(*this, placed(at.background));
     this->backBgView_->setUserInteractionEnabled(true);
     const auto& pages = rightDataVC().view();
-    pages->setFrame(kLayout[Part::pages].frame);
+    pages->setFrame(kLanCenterLayout[LanCenterPart::pages].frame);
     this->backBgView_->addSubview(pages);
     const auto& menu = propsMenuVC().view();
     menu->setFrame(placed(at.menu).frame);
@@ -79,7 +79,7 @@ KXMVMenuSubView& KXLanCenterView<Core>::subMenuView() {
 
 template <class Core>
 void KXLanCenterView<Core>::placeVersion(Label& label) const {
-    const auto place = kLayout[Part::version].frame;
+    const auto place = kLanCenterLayout[LanCenterPart::version].frame;
     label.setFrame({place.x, this->height() - place.y, place.width, place.height});
     label.setTextAlignment(TextAlignment::Left);
 }
@@ -92,7 +92,7 @@ void KXLanCenterView<Core>::removeSubMenu() {
 template <class Core>
 bool KXLanCenterView<Core>::placeSubMenu(const KXMVMenuItem& item, std::size_t rows, std::string_view picture) {
     if (item.isExpand) {
-        const auto row = kLayout[Part::subMenuRow].frame;
+        const auto row = kLanCenterLayout[LanCenterPart::subMenuRow].frame;
         const auto& background = bgImage();
         background->setHidden(false);
         const double y = item.touchRect.maxY() - row.y;

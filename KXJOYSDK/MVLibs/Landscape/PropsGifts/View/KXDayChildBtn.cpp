@@ -9,20 +9,20 @@ using os::ui::Color;
 
 namespace {
 
-enum class Part { statusBg, giftBg, statusLabel };
+enum class DayChildBtnPart { statusBg, giftBg, statusLabel };
 
 constexpr auto kTakeable = Color::rgb(191, 94, 29);
 constexpr auto kDone = Color::rgb(95, 47, 14);
 
-const kit::Layout<Part> kLayout(kit::Canvas::current,
-                                {{Part::statusBg, {{0, 32, 58, 14}}},
-                                 {Part::giftBg, {{11, 0, 35, 39}}},
-                                 {Part::statusLabel,
-                                  {{0, 2, 58, 12},
-                                   {.fontName = "FZCuYuan-M03S",
-                                    .fontSize = 9,
-                                    .textColor = kTakeable,
-                                    .alignment = os::ui::TextAlignment::Center}}}});
+const kit::Layout<DayChildBtnPart> kDayChildBtnLayout(kit::Canvas::current,
+                                                      {{DayChildBtnPart::statusBg, {{0, 32, 58, 14}}},
+                                                       {DayChildBtnPart::giftBg, {{11, 0, 35, 39}}},
+                                                       {DayChildBtnPart::statusLabel,
+                                                        {{0, 2, 58, 12},
+                                                         {.fontName = "FZCuYuan-M03S",
+                                                          .fontSize = 9,
+                                                          .textColor = kTakeable,
+                                                          .alignment = os::ui::TextAlignment::Center}}}});
 
 std::string gifts(std::string_view name) {
     return kit::bundlePath(kit::ImageFolder::gifts, name);
@@ -39,9 +39,10 @@ struct StepLook {
 
 void KXDayChildBtn::didCreate() {
     Button::didCreate();
-    giftBg_ = kit::image(*this, kLayout[Part::giftBg], gifts("coin_gift_normal.png"));
-    statusBg_ = kit::image(*this, kLayout[Part::statusBg], gifts("voucher_status_normal.png"));
-    statusLabel_ = kit::label(*statusBg_, kLayout[Part::statusLabel]);
+    giftBg_ = kit::image(*this, kDayChildBtnLayout[DayChildBtnPart::giftBg], gifts("coin_gift_normal.png"));
+    statusBg_ =
+        kit::image(*this, kDayChildBtnLayout[DayChildBtnPart::statusBg], gifts("voucher_status_normal.png"));
+    statusLabel_ = kit::label(*statusBg_, kDayChildBtnLayout[DayChildBtnPart::statusLabel]);
     // The pictures are the step's face: taps go to the step itself.
     giftBg_->setUserInteractionEnabled(false);
     statusBg_->setUserInteractionEnabled(false);

@@ -3,32 +3,33 @@
 namespace kx {
 
 using namespace os::ui;
-using Part = KXDayWelfarePart;
+using DayWelfareCellPart = KXDayWelfarePart;
 
 namespace {
 
 enum class Extra { shoptop, bigTitle, smallTitle };
 
-const kit::Layout<Part> kLayout(
-    kit::Canvas::landscape,
-    {{Part::coinBg, {{380, 70, 110, 25}}},
-     {Part::coinLogo, {{370, 70, 25, 25}}},
-     {Part::coinLabel,
-      {{10, 2, 100, 22},
-       {.fontName = "FZCuYuan-M03S", .fontSize = 9, .textColor = Color::rgb(127, 95, 69),
-        .alignment = TextAlignment::Center}}},
-     {Part::ruleBtn, {{400, 98, 75, 26}}},
-     // Under the title rule, and 85 right of the title.
-     {Part::track, {{113, 146, 265, 12}}},
-     {Part::fill, {{0, 0, 265, 12}}},
-     {Part::step, {{88, 125, 58, 50}}},
-     {Part::panel, {{15, 190, 465, 177}}},
-     {Part::recordSelected, {{130, 180, 130, 30}}},
-     {Part::shopUnselected, {{260, 182, 105, 25}}},
-     {Part::recordUnselected, {{130, 182, 105, 25}}},
-     {Part::shopSelected, {{235, 180, 130, 30}}},
-     {Part::collection, {{15, 10, 435, 162}}},
-     {Part::table, {{20, 20, 425, 152}}}});
+const kit::Layout<DayWelfareCellPart> kDayWelfareCellLayout(
+    kit::Canvas::landscape, {{DayWelfareCellPart::coinBg, {{380, 70, 110, 25}}},
+                             {DayWelfareCellPart::coinLogo, {{370, 70, 25, 25}}},
+                             {DayWelfareCellPart::coinLabel,
+                              {{10, 2, 100, 22},
+                               {.fontName = "FZCuYuan-M03S",
+                                .fontSize = 9,
+                                .textColor = Color::rgb(127, 95, 69),
+                                .alignment = TextAlignment::Center}}},
+                             {DayWelfareCellPart::ruleBtn, {{400, 98, 75, 26}}},
+                             // Under the title rule, and 85 right of the title.
+                             {DayWelfareCellPart::track, {{113, 146, 265, 12}}},
+                             {DayWelfareCellPart::fill, {{0, 0, 265, 12}}},
+                             {DayWelfareCellPart::step, {{88, 125, 58, 50}}},
+                             {DayWelfareCellPart::panel, {{15, 190, 465, 177}}},
+                             {DayWelfareCellPart::recordSelected, {{130, 180, 130, 30}}},
+                             {DayWelfareCellPart::shopUnselected, {{260, 182, 105, 25}}},
+                             {DayWelfareCellPart::recordUnselected, {{130, 182, 105, 25}}},
+                             {DayWelfareCellPart::shopSelected, {{235, 180, 130, 30}}},
+                             {DayWelfareCellPart::collection, {{15, 10, 435, 162}}},
+                             {DayWelfareCellPart::table, {{20, 20, 425, 152}}}});
 
 const kit::Layout<Extra> kExtras(kit::Canvas::landscape,
                                  {{Extra::shoptop, {{25, 185, 445, 20}}},
@@ -41,8 +42,8 @@ std::string gifts(std::string_view name) {
 
 }  // namespace
 
-const kit::Layout<Part>& KXDayWelfareCell::dayLayout() const {
-    return kLayout;
+const kit::Layout<DayWelfareCellPart>& KXDayWelfareCell::dayLayout() const {
+    return kDayWelfareCellLayout;
 }
 
 std::string KXDayWelfareCell::panelImage() const {
@@ -65,8 +66,12 @@ void KXDayWelfareCell::didCreate() {
 }
 
 void KXDayWelfareCell::showTabLook(bool shopSelected) {
-    recordBtn()->setFrame(kLayout[shopSelected ? Part::recordUnselected : Part::recordSelected].frame);
-    shopBtn()->setFrame(kLayout[shopSelected ? Part::shopSelected : Part::shopUnselected].frame);
+    recordBtn()->setFrame(kDayWelfareCellLayout[shopSelected ? DayWelfareCellPart::recordUnselected
+                                                             : DayWelfareCellPart::recordSelected]
+                              .frame);
+    shopBtn()->setFrame(kDayWelfareCellLayout[shopSelected ? DayWelfareCellPart::shopSelected
+                                                           : DayWelfareCellPart::shopUnselected]
+                            .frame);
     recordBtn()->setBackgroundImageNamed(gifts(shopSelected ? "btn_shop_normal" : "btn_shop_select"));
     shopBtn()->setBackgroundImageNamed(gifts(shopSelected ? "btn_shop_select" : "btn_shop_normal"));
     // Made after the first look is set.

@@ -16,7 +16,7 @@
 namespace kx {
 
 using namespace os::ui;
-using Part = KXDayWelfarePart;
+using DayWelfarePagePart = KXDayWelfarePart;
 
 namespace {
 
@@ -38,11 +38,13 @@ void KXDayWelfarePage<Base>::didCreate() {
     const auto& layout = dayLayout();
     const double s = this->scale();
 
-    coinBg_ = kit::image(content, layout[Part::coinBg], kit::bundlePath(kit::ImageFolder::gifts, "bg_coin_frame.png"));
-    coinBgLogo_ = kit::image(content, layout[Part::coinLogo], kit::bundlePath(kit::ImageFolder::gifts, "bg_coinlogo.png"));
-    coinLabel_ = kit::label(*coinBg_, layout[Part::coinLabel]);
+    coinBg_ = kit::image(content, layout[DayWelfarePagePart::coinBg],
+                         kit::bundlePath(kit::ImageFolder::gifts, "bg_coin_frame.png"));
+    coinBgLogo_ = kit::image(content, layout[DayWelfarePagePart::coinLogo],
+                             kit::bundlePath(kit::ImageFolder::gifts, "bg_coinlogo.png"));
+    coinLabel_ = kit::label(*coinBg_, layout[DayWelfarePagePart::coinLabel]);
 
-    ruleBtn_ = kit::button(content, layout[Part::ruleBtn]);
+    ruleBtn_ = kit::button(content, layout[DayWelfarePagePart::ruleBtn]);
     ruleBtn_->setBackgroundImageNamed(kit::bundlePath(kit::ImageFolder::gifts, "time_btn_normal"));
     ruleBtn_->setAttributedTitle(AttributedText(
         ruleTitle(), {.font = Font::named("YouSheBiaoTiHei", 14 * s),
@@ -51,11 +53,11 @@ void KXDayWelfarePage<Base>::didCreate() {
     ruleBtn_->addAction(weakAction(this, &KXDayWelfarePage::voucherRuleClick));
 
     // The bar: a new page shows a full track until the first balance answer says otherwise.
-    progressBg_ = kit::image(content, layout[Part::track],
+    progressBg_ = kit::image(content, layout[DayWelfarePagePart::track],
                              kit::bundlePath(kit::ImageFolder::gifts, "voucher_gift_progressbg.png"));
-    progressImg_ = kit::image(*progressBg_, layout[Part::fill],
+    progressImg_ = kit::image(*progressBg_, layout[DayWelfarePagePart::fill],
                               kit::bundlePath(kit::ImageFolder::gifts, "voucher_gift_progress.png"));
-    const auto step = layout.at(Part::step).frame;
+    const auto step = layout.at(DayWelfarePagePart::step).frame;
     for (unsigned k = 0; k < numsArray_.size(); ++k) {
         auto button = content.template add<KXDayChildBtn>(os::Rect{step.x + 82.0 * k, step.y, step.width, step.height}.scaled(s));
         button->setTag(10 + k);
@@ -63,16 +65,16 @@ void KXDayWelfarePage<Base>::didCreate() {
         numsArray_[k] = std::move(button);
     }
 
-    panel_ = kit::image(content, layout[Part::panel], panelImage());
+    panel_ = kit::image(content, layout[DayWelfarePagePart::panel], panelImage());
     panel_->setUserInteractionEnabled(true);
-    recordBtn_ = kit::button(content, layout[Part::recordSelected]);
+    recordBtn_ = kit::button(content, layout[DayWelfarePagePart::recordSelected]);
     recordBtn_->addAction(weakAction(this, [this] { recordBtnClick(*recordBtn_); }));
-    shopBtn_ = kit::button(content, layout[Part::shopUnselected]);
+    shopBtn_ = kit::button(content, layout[DayWelfarePagePart::shopUnselected]);
     shopBtn_->addAction(weakAction(this, [this] { recordBtnClick(*shopBtn_); }));
 
     const double spacing = (landscape() ? 10 : 8) * s;
     collectionView_ = panel_->template add<CollectionView>(
-        layout[Part::collection].frame,
+        layout[DayWelfarePagePart::collection].frame,
         FlowLayout{.lineSpacing = spacing, .interitemSpacing = spacing, .headerLength = 25 * s});
     collectionView_->registerCell<KXNewgameForeshowCell>(kPreviewTile);
     collectionView_->registerCell<KXVoucherRecommendCell>("KXVoucherRecommendCell0");
@@ -82,7 +84,7 @@ void KXDayWelfarePage<Base>::didCreate() {
     collectionView_->setDataSource(weak(this));
     collectionView_->setDelegate(weak(this));
 
-    shopTableView_ = panel_->template add<TableView>(layout[Part::table].frame);
+    shopTableView_ = panel_->template add<TableView>(layout[DayWelfarePagePart::table].frame);
     shopTableView_->setRowHeight(94 * s);
     shopTableView_->registerCell<KXMVShopGiftCoinCell>(shopRowIdentifier());
     shopTableView_->setDataSource(weak(this));

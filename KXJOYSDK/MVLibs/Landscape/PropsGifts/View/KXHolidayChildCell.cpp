@@ -11,38 +11,41 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { contentBg, iconBg, titleBg, title, ruleBg, rule, getBtn, scrollView, tile };
+enum class HolidayChildPart { contentBg, iconBg, titleBg, title, ruleBg, rule, getBtn, scrollView, tile };
 
 constexpr auto kBrown = Color::rgb(127, 95, 69);
 constexpr auto kButtonBrown = Color::rgb(121, 94, 24);
 constexpr char kFont[] = "YouSheBiaoTiHei";
 
-kit::Layout<Part> layoutOf(kit::Canvas canvas, double buttonY) {
-    return kit::Layout<Part>(
+kit::Layout<HolidayChildPart> layoutOf(kit::Canvas canvas, double buttonY) {
+    return kit::Layout<HolidayChildPart>(
         canvas,
-        {{Part::contentBg, {{0, 0, 155, 230}, {.backgroundImage = "KXJOYSDK.bundle/gifts/holiday_childbg"}}},
-         {Part::iconBg, {{32, 5, 82, 82}, {.backgroundImage = "KXJOYSDK.bundle/gifts/bg_luckybag"}}},
-         {Part::titleBg,
+        {{HolidayChildPart::contentBg,
+          {{0, 0, 155, 230}, {.backgroundImage = "KXJOYSDK.bundle/gifts/holiday_childbg"}}},
+         {HolidayChildPart::iconBg,
+          {{32, 5, 82, 82}, {.backgroundImage = "KXJOYSDK.bundle/gifts/bg_luckybag"}}},
+         {HolidayChildPart::titleBg,
           {{25, 10, 15, 55}, {.backgroundImage = "KXJOYSDK.bundle/gifts/holiday_child_title"}}},
-         {Part::title,
+         {HolidayChildPart::title,
           {{0, 0, 15, 55},
            {.fontName = kFont,
             .fontSize = 8,
             .textColor = kBrown,
             .alignment = TextAlignment::Center,
             .lines = 0}}},
-         {Part::ruleBg, {{24, 66, 105, 20}, {.backgroundImage = "KXJOYSDK.bundle/gifts/holiday_rule_bg"}}},
-         {Part::rule,
+         {HolidayChildPart::ruleBg,
+          {{24, 66, 105, 20}, {.backgroundImage = "KXJOYSDK.bundle/gifts/holiday_rule_bg"}}},
+         {HolidayChildPart::rule,
           {{0, 0, 105, 20},
            {.fontName = kFont, .fontSize = 13, .textColor = kBrown, .alignment = TextAlignment::Center}}},
-         {Part::getBtn, {{42, buttonY, 70, 25}}},
-         {Part::scrollView, {{0, 90, 155, 100}}},
+         {HolidayChildPart::getBtn, {{42, buttonY, 70, 25}}},
+         {HolidayChildPart::scrollView, {{0, 90, 155, 100}}},
          // The first tile; the second of a row lies 56 to the right, and rows are 70 apart.
-         {Part::tile, {{20, 0, 50, 65}}}});
+         {HolidayChildPart::tile, {{20, 0, 50, 65}}}});
 }
 
-const kit::TwinLayout<Part> kLayout{layoutOf(kit::Canvas::landscape, 200),
-                                    layoutOf(kit::Canvas::portrait, 195)};
+const kit::TwinLayout<HolidayChildPart> kHolidayChildLayout{layoutOf(kit::Canvas::landscape, 200),
+                                                            layoutOf(kit::Canvas::portrait, 195)};
 constexpr double kSecondColumn = 56;
 constexpr double kRowStep = 70;
 
@@ -80,17 +83,17 @@ std::string KXHolidayChildCell::setVerticalText(std::string_view text) {
 
 void KXHolidayChildCell::didCreate() {
     CollectionViewCell::didCreate();
-    const auto& table = kLayout.of(canvasOfNow());
-    contentBg_ = kit::image(*contentView(), table[Part::contentBg]);
+    const auto& table = kHolidayChildLayout.of(canvasOfNow());
+    contentBg_ = kit::image(*contentView(), table[HolidayChildPart::contentBg]);
     contentBg_->setUserInteractionEnabled(true);
-    iconBg_ = kit::image(*contentBg_, table[Part::iconBg]);
-    titleBg_ = kit::image(*contentBg_, table[Part::titleBg]);
-    titleLabel_ = kit::label(*titleBg_, table[Part::title]);
-    ruleBg_ = kit::image(*contentBg_, table[Part::ruleBg]);
-    ruleLabel_ = kit::label(*ruleBg_, table[Part::rule]);
-    getBtn_ = kit::button(*contentBg_, table[Part::getBtn]);
+    iconBg_ = kit::image(*contentBg_, table[HolidayChildPart::iconBg]);
+    titleBg_ = kit::image(*contentBg_, table[HolidayChildPart::titleBg]);
+    titleLabel_ = kit::label(*titleBg_, table[HolidayChildPart::title]);
+    ruleBg_ = kit::image(*contentBg_, table[HolidayChildPart::ruleBg]);
+    ruleLabel_ = kit::label(*ruleBg_, table[HolidayChildPart::rule]);
+    getBtn_ = kit::button(*contentBg_, table[HolidayChildPart::getBtn]);
     getBtn_->addAction(weakAction(this, &KXHolidayChildCell::getBtnClick));
-    scrollView_ = contentBg_->add<ScrollView>(table[Part::scrollView].frame);
+    scrollView_ = contentBg_->add<ScrollView>(table[HolidayChildPart::scrollView].frame);
 }
 
 void KXHolidayChildCell::layoutSubviews() {
@@ -99,15 +102,15 @@ void KXHolidayChildCell::layoutSubviews() {
 }
 
 void KXHolidayChildCell::place() {
-    const auto& table = kLayout.of(canvasOfNow());
-    const std::pair<View*, Part> places[] = {
-        {contentBg_.get(), Part::contentBg}, {iconBg_.get(), Part::iconBg},
-        {titleBg_.get(), Part::titleBg},     {titleLabel_.get(), Part::title},
-        {ruleBg_.get(), Part::ruleBg},       {ruleLabel_.get(), Part::rule},
-        {getBtn_.get(), Part::getBtn},       {scrollView_.get(), Part::scrollView}};
+    const auto& table = kHolidayChildLayout.of(canvasOfNow());
+    const std::pair<View*, HolidayChildPart> places[] = {
+        {contentBg_.get(), HolidayChildPart::contentBg}, {iconBg_.get(), HolidayChildPart::iconBg},
+        {titleBg_.get(), HolidayChildPart::titleBg},     {titleLabel_.get(), HolidayChildPart::title},
+        {ruleBg_.get(), HolidayChildPart::ruleBg},       {ruleLabel_.get(), HolidayChildPart::rule},
+        {getBtn_.get(), HolidayChildPart::getBtn},       {scrollView_.get(), HolidayChildPart::scrollView}};
     for (const auto& [view, part] : places) view->setFrame(table[part].frame);
-    titleLabel_->setFont(*table[Part::title].font());
-    ruleLabel_->setFont(*table[Part::rule].font());
+    titleLabel_->setFont(*table[HolidayChildPart::title].font());
+    ruleLabel_->setFont(*table[HolidayChildPart::rule].font());
 }
 
 void KXHolidayChildCell::binData(const HGProp_List& tier) {
@@ -118,8 +121,8 @@ void KXHolidayChildCell::binData(const HGProp_List& tier) {
 
     for (const auto& tile : tiles_) tile->removeFromSuperview();
     tiles_.clear();
-    const auto& table = kLayout.of(canvasOfNow());
-    const auto first = table[Part::tile];
+    const auto& table = kHolidayChildLayout.of(canvasOfNow());
+    const auto first = table[HolidayChildPart::tile];
     const double s = first.scale;
     for (std::size_t i = 0; i < tier.items.size(); ++i) {
         auto frame = first.frame;
@@ -136,7 +139,8 @@ void KXHolidayChildCell::binData(const HGProp_List& tier) {
     }
     // A row more than the tiles fill when their number is even.
     const double rows = static_cast<double>(tier.items.size() / 2 + 1);
-    scrollView_->setContentSize({table.at(Part::scrollView).frame.width * s, kRowStep * rows * s});
+    scrollView_->setContentSize(
+        {table.at(HolidayChildPart::scrollView).frame.width * s, kRowStep * rows * s});
     scrollView_->setContentOffset({0, 0});
     showButton();
 }

@@ -12,7 +12,7 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part {
+enum class HolidayPagePart {
     topBg,
     holidayLabel,
     leftBg,
@@ -43,26 +43,28 @@ constexpr kit::Style kLeftBg{.backgroundImage = "KXJOYSDK.bundle/gifts/holiday_l
 constexpr kit::Style kRightBg{.backgroundImage = "KXJOYSDK.bundle/gifts/holiday_rightbg"};
 constexpr kit::Style kContentBg{.backgroundImage = "KXJOYSDK.bundle/gifts/holiday_bg"};
 
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape,
-                      {{Part::topBg, {{10, 32, 479, 35}, kTopBg}},
-                       {Part::holidayLabel, {{0, 0, 479, 30}, {.alignment = TextAlignment::Center}}},
-                       {Part::leftBg, {{12, 70, 102, 88}, kLeftBg}},
-                       {Part::rightBg, {{346, 70, 128, 80}, kRightBg}},
-                       {Part::theme, {{94, 67, 407, 20}, themeStyle(20)}},
-                       {Part::subtitle, {{124, 92, 444, 20}, themeStyle(20)}},
-                       {Part::time, {{0, 120, 479, 20}, timeStyle(12, 1)}},
-                       {Part::contentBg, {{15, 140, 474, 227}, kContentBg}},
-                       {Part::collectionView, {{0, 0, 474, 227}}},
-                       {Part::card, {{0, 0, 155, 230}}}}),
-    kit::Layout<Part>(kit::Canvas::portrait, {{Part::leftBg, {{28, 90, 94, 78}, kLeftBg}},
-                                              {Part::rightBg, {{225, 95, 110, 70}, kRightBg}},
-                                              {Part::theme, {{40, 65, 290, 20}, themeStyle(18)}},
-                                              {Part::subtitle, {{60, 85, 269, 20}, themeStyle(18)}},
-                                              {Part::time, {{180, 28, 158, 30}, timeStyle(11, 0)}},
-                                              {Part::contentBg, {{25, 160, 320, 305}, kContentBg}},
-                                              {Part::collectionView, {{5, 0, 310, 305}}},
-                                              {Part::card, {{0, 0, 155, 230}}}})};
+const kit::TwinLayout<HolidayPagePart> kHolidayPageLayout{
+    kit::Layout<HolidayPagePart>(
+        kit::Canvas::landscape,
+        {{HolidayPagePart::topBg, {{10, 32, 479, 35}, kTopBg}},
+         {HolidayPagePart::holidayLabel, {{0, 0, 479, 30}, {.alignment = TextAlignment::Center}}},
+         {HolidayPagePart::leftBg, {{12, 70, 102, 88}, kLeftBg}},
+         {HolidayPagePart::rightBg, {{346, 70, 128, 80}, kRightBg}},
+         {HolidayPagePart::theme, {{94, 67, 407, 20}, themeStyle(20)}},
+         {HolidayPagePart::subtitle, {{124, 92, 444, 20}, themeStyle(20)}},
+         {HolidayPagePart::time, {{0, 120, 479, 20}, timeStyle(12, 1)}},
+         {HolidayPagePart::contentBg, {{15, 140, 474, 227}, kContentBg}},
+         {HolidayPagePart::collectionView, {{0, 0, 474, 227}}},
+         {HolidayPagePart::card, {{0, 0, 155, 230}}}}),
+    kit::Layout<HolidayPagePart>(kit::Canvas::portrait,
+                                 {{HolidayPagePart::leftBg, {{28, 90, 94, 78}, kLeftBg}},
+                                  {HolidayPagePart::rightBg, {{225, 95, 110, 70}, kRightBg}},
+                                  {HolidayPagePart::theme, {{40, 65, 290, 20}, themeStyle(18)}},
+                                  {HolidayPagePart::subtitle, {{60, 85, 269, 20}, themeStyle(18)}},
+                                  {HolidayPagePart::time, {{180, 28, 158, 30}, timeStyle(11, 0)}},
+                                  {HolidayPagePart::contentBg, {{25, 160, 320, 305}, kContentBg}},
+                                  {HolidayPagePart::collectionView, {{5, 0, 310, 305}}},
+                                  {HolidayPagePart::card, {{0, 0, 155, 230}}}})};
 
 /// The holiday's title over its band: a fixed 20 points, filled with the band's pattern and outlined.
 AttributedText holidayTitle(const std::string& title) {
@@ -78,7 +80,7 @@ template <class Base>
 void KXHolidayWelfarePage<Base>::didCreate() {
     Base::didCreate();
     auto& content = *this->contentView();
-    const auto& table = kLayout.of(this->canvas());
+    const auto& table = kHolidayPageLayout.of(this->canvas());
     const auto shown = [](std::shared_ptr<ImageView> view) {
         // The grid inside takes touches through them.
         view->setUserInteractionEnabled(true);
@@ -87,17 +89,17 @@ void KXHolidayWelfarePage<Base>::didCreate() {
     if constexpr (std::is_base_of_v<KXRightViewCell, Base>) {
         this->titleLeftLine()->setHidden(true);
         this->titleBottomLine()->setHidden(true);
-        topBg_ = shown(kit::image(content, table[Part::topBg]));
-        holidayLabel_ = kit::label(*topBg_, table[Part::holidayLabel]);
+        topBg_ = shown(kit::image(content, table[HolidayPagePart::topBg]));
+        holidayLabel_ = kit::label(*topBg_, table[HolidayPagePart::holidayLabel]);
     }
-    leftBg_ = shown(kit::image(content, table[Part::leftBg]));
-    rightBg_ = shown(kit::image(content, table[Part::rightBg]));
-    themeLabel_ = kit::label(content, table[Part::theme]);
-    subtitleLabel_ = kit::label(content, table[Part::subtitle]);
-    timeLabel_ = kit::label(content, table[Part::time]);
-    contentBg_ = shown(kit::image(content, table[Part::contentBg]));
-    const auto card = table[Part::card].frame;
-    collectionView_ = contentBg_->template add<CollectionView>(table[Part::collectionView].frame,
+    leftBg_ = shown(kit::image(content, table[HolidayPagePart::leftBg]));
+    rightBg_ = shown(kit::image(content, table[HolidayPagePart::rightBg]));
+    themeLabel_ = kit::label(content, table[HolidayPagePart::theme]);
+    subtitleLabel_ = kit::label(content, table[HolidayPagePart::subtitle]);
+    timeLabel_ = kit::label(content, table[HolidayPagePart::time]);
+    contentBg_ = shown(kit::image(content, table[HolidayPagePart::contentBg]));
+    const auto card = table[HolidayPagePart::card].frame;
+    collectionView_ = contentBg_->template add<CollectionView>(table[HolidayPagePart::collectionView].frame,
                                                                FlowLayout{.itemSize = card.size()});
     collectionView_->template registerCell<KXHolidayChildCell>(typeid(KXHolidayChildCell).name());
     collectionView_->setDataSource(std::weak_ptr<CollectionViewDataSource>(os::ui::shared(this)));

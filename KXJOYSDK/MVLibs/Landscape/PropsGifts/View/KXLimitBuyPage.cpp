@@ -12,23 +12,24 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { table, bottomDecoration, noList, row };
+enum class LimitBuyPagePart { table, bottomDecoration, noList, row };
 
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(
+const kit::TwinLayout<LimitBuyPagePart> kLimitBuyPageLayout{
+    kit::Layout<LimitBuyPagePart>(
         kit::Canvas::landscape,
         {// At the base title line's x.
-         {Part::table, {{20, 130, 465, 207}}},
-         {Part::bottomDecoration, {{150, 341, 217, 8}, {.backgroundImage = "KXJOYSDK.bundle/gifts/limitbuy_bottombg"}}},
-         {Part::noList, {{150, 180, 480, 46}, KXPropsPageCell::kNosetStyle}},
-         {Part::row, {{0, 0, 465, 105}}}}),
-    kit::Layout<Part>(
+         {LimitBuyPagePart::table, {{20, 130, 465, 207}}},
+         {LimitBuyPagePart::bottomDecoration,
+          {{150, 341, 217, 8}, {.backgroundImage = "KXJOYSDK.bundle/gifts/limitbuy_bottombg"}}},
+         {LimitBuyPagePart::noList, {{150, 180, 480, 46}, KXPropsPageCell::kNosetStyle}},
+         {LimitBuyPagePart::row, {{0, 0, 465, 105}}}}),
+    kit::Layout<LimitBuyPagePart>(
         kit::Canvas::portrait,
-        {{Part::table, {{25, 95, 335, 360}}},
-         {Part::bottomDecoration,
+        {{LimitBuyPagePart::table, {{25, 95, 335, 360}}},
+         {LimitBuyPagePart::bottomDecoration,
           {{75, 460, 217, 8}, {.backgroundImage = "KXJOYSDK.bundle/portrait/limitbuy_bottombg"}}},
-         {Part::noList, {{80, 220, 260, 46}, KXPropsPageCell::kNosetStyle}},
-         {Part::row, {{0, 0, 335, 96}}}}),
+         {LimitBuyPagePart::noList, {{80, 220, 260, 46}, KXPropsPageCell::kNosetStyle}},
+         {LimitBuyPagePart::row, {{0, 0, 335, 96}}}}),
 };
 
 }  // namespace
@@ -36,17 +37,17 @@ const kit::TwinLayout<Part> kLayout{
 template <class Base, class Row>
 void KXLimitBuyPage<Base, Row>::didCreate() {
     Base::didCreate();
-    const auto& layout = kLayout.of(this->canvas());
+    const auto& layout = kLimitBuyPageLayout.of(this->canvas());
     auto& content = *this->contentView();
     if constexpr (std::is_base_of_v<KXPorContentGiftCell, Base>) giftpage::placePortraitHeader(*this);
-    tableView_ = content.template add<TableView>(layout[Part::table].frame);
-    tableView_->setRowHeight(layout[Part::row].frame.height);
+    tableView_ = content.template add<TableView>(layout[LimitBuyPagePart::table].frame);
+    tableView_->setRowHeight(layout[LimitBuyPagePart::row].frame.height);
     tableView_->template registerCell<Row>(typeid(Row).name());
     tableView_->setDataSource(std::weak_ptr<TableViewDataSource>(shared(this)));
     tableView_->setDelegate(std::weak_ptr<TableViewDelegate>(shared(this)));
-    bottomTipBg_ = kit::image(content, layout[Part::bottomDecoration]);
+    bottomTipBg_ = kit::image(content, layout[LimitBuyPagePart::bottomDecoration]);
     bottomTipBg_->setUserInteractionEnabled(true);
-    const auto noList = layout[Part::noList];
+    const auto noList = layout[LimitBuyPagePart::noList];
     nolistLabel_ = kit::label(content, noList);
     nolistLabel_->setAttributedText(giftpage::noticeText(kNoListText, noList.scale));
 }

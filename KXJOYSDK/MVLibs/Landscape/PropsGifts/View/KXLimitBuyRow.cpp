@@ -11,7 +11,7 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { background, name, count, strip, buy, tile };
+enum class LimitBuyRowPart { background, name, count, strip, buy, tile };
 
 constexpr kit::Style kNameStyle{.fontName = giftpage::kTitleFont,
                                 .fontSize = 12,
@@ -22,22 +22,26 @@ constexpr kit::Style countStyle(TextAlignment alignment) {
 }
 constexpr kit::Style kBuyStyle{.fontName = giftpage::kTitleFont, .fontSize = 12};
 
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape,
-                      {{Part::background, {{0, 0, 465, 105}, {.backgroundImage = "KXJOYSDK.bundle/gifts/limitbuy_cellbg"}}},
-                       {Part::name, {{10, 20, 80, 40}, kNameStyle}},
-                       {Part::count, {{10, 60, 80, 20}, countStyle(TextAlignment::Center)}},
-                       {Part::strip, {{90, 25, 270, 65}}},
-                       {Part::buy, {{375, 40, 75, 26}, kBuyStyle}},
-                       // Its x is the step from one tile to the next.
-                       {Part::tile, {{60, 0, 56, 65}}}}),
-    kit::Layout<Part>(kit::Canvas::portrait,
-                      {{Part::background, {{0, 0, 330, 98}, {.backgroundImage = "KXJOYSDK.bundle/portrait/bg_timebuy"}}},
-                       {Part::name, {{0, 6, 305, 20}, kNameStyle}},
-                       {Part::count, {{245, 28, 70, 25}, countStyle(TextAlignment::Right)}},
-                       {Part::strip, {{5, 30, 245, 65}}},
-                       {Part::buy, {{250, 50, 70, 25}, kBuyStyle}},
-                       {Part::tile, {{48, 0, 45, 65}}}}),
+const kit::TwinLayout<LimitBuyRowPart> kLimitBuyRowLayout{
+    kit::Layout<LimitBuyRowPart>(
+        kit::Canvas::landscape,
+        {{LimitBuyRowPart::background,
+          {{0, 0, 465, 105}, {.backgroundImage = "KXJOYSDK.bundle/gifts/limitbuy_cellbg"}}},
+         {LimitBuyRowPart::name, {{10, 20, 80, 40}, kNameStyle}},
+         {LimitBuyRowPart::count, {{10, 60, 80, 20}, countStyle(TextAlignment::Center)}},
+         {LimitBuyRowPart::strip, {{90, 25, 270, 65}}},
+         {LimitBuyRowPart::buy, {{375, 40, 75, 26}, kBuyStyle}},
+         // Its x is the step from one tile to the next.
+         {LimitBuyRowPart::tile, {{60, 0, 56, 65}}}}),
+    kit::Layout<LimitBuyRowPart>(
+        kit::Canvas::portrait,
+        {{LimitBuyRowPart::background,
+          {{0, 0, 330, 98}, {.backgroundImage = "KXJOYSDK.bundle/portrait/bg_timebuy"}}},
+         {LimitBuyRowPart::name, {{0, 6, 305, 20}, kNameStyle}},
+         {LimitBuyRowPart::count, {{245, 28, 70, 25}, countStyle(TextAlignment::Right)}},
+         {LimitBuyRowPart::strip, {{5, 30, 245, 65}}},
+         {LimitBuyRowPart::buy, {{250, 50, 70, 25}, kBuyStyle}},
+         {LimitBuyRowPart::tile, {{48, 0, 45, 65}}}}),
 };
 
 // The bought title of the landscape row is larger than the price.
@@ -54,14 +58,14 @@ std::string KXLimitBuyRow::countdownKey(const List& good) {
 
 void KXLimitBuyRow::didCreate() {
     TableViewCell::didCreate();
-    const auto& layout = kLayout.of(canvas());
+    const auto& layout = kLimitBuyRowLayout.of(canvas());
     auto& content = *contentView();
-    contentBg_ = kit::image(content, layout[Part::background]);
+    contentBg_ = kit::image(content, layout[LimitBuyRowPart::background]);
     contentBg_->setUserInteractionEnabled(true);
-    titleLabel_ = kit::label(*contentBg_, layout[Part::name]);
-    countLabel_ = kit::label(*contentBg_, layout[Part::count]);
-    scrollView_ = content.add<ScrollView>(layout[Part::strip].frame);
-    getBtn_ = kit::button(content, layout[Part::buy]);
+    titleLabel_ = kit::label(*contentBg_, layout[LimitBuyRowPart::name]);
+    countLabel_ = kit::label(*contentBg_, layout[LimitBuyRowPart::count]);
+    scrollView_ = content.add<ScrollView>(layout[LimitBuyRowPart::strip].frame);
+    getBtn_ = kit::button(content, layout[LimitBuyRowPart::buy]);
     getBtn_->addAction(weakAction(this, &KXLimitBuyRow::getBtnClick));
 }
 
@@ -79,8 +83,8 @@ void KXLimitBuyRow::binData(const List& good) {
     else
         KXMVCountdown::shareInstance().cancelTimer(key);
 
-    const auto& layout = kLayout.of(canvas());
-    const auto buy = layout[Part::buy];
+    const auto& layout = kLimitBuyRowLayout.of(canvas());
+    const auto buy = layout[LimitBuyRowPart::buy];
     const bool bought = good.is_buy == 1;
     giftpage::setRowButton(*getBtn_, bought ? std::string(kBought) : good.money + "元购买", *buy.font(), !bought);
     if (bought && kit::isLandscape(canvas()))
@@ -90,7 +94,7 @@ void KXLimitBuyRow::binData(const List& good) {
                       .stroke = TextStroke{giftpage::kButtonBrown, -2}}));
 
     scrollView_->removeAllSubviews();
-    const auto step = layout[Part::tile];
+    const auto step = layout[LimitBuyRowPart::tile];
     const auto count = static_cast<double>(good.items.size());
     for (std::size_t i = 0; i < good.items.size(); ++i) {
         auto tile = scrollView_->add<KXMVPropsButton>();
@@ -102,7 +106,7 @@ void KXLimitBuyRow::binData(const List& good) {
             tile->bindModel(good.items[i]);
     }
     const double width = step.frame.x * count + (kit::isLandscape(canvas()) ? 0 : kPortraitStripExtra);
-    scrollView_->setContentSize({width, layout.at(Part::tile).frame.height * step.scale});
+    scrollView_->setContentSize({width, layout.at(LimitBuyRowPart::tile).frame.height * step.scale});
 }
 
 void KXLimitBuyRow::startCountdown() {

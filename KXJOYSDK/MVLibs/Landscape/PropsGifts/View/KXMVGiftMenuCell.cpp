@@ -12,18 +12,18 @@ using os::ui::TextAlignment;
 
 namespace {
 
-enum class Part { bgImage, selectedLabel, unselectedLabel, hintImage };
+enum class GiftMenuPart { bgImage, selectedLabel, unselectedLabel, hintImage };
 
 constexpr kit::Style kCaption{.fontName = "YouSheBiaoTiHei", .fontSize = 16, .alignment = TextAlignment::Center};
 /// Menu 9's unselected caption, which leaves room for its arrow.
 constexpr kit::Style kMenu9Caption{.fontName = "YouSheBiaoTiHei", .fontSize = 14, .alignment = TextAlignment::Left};
 
-const kit::Layout<Part> kLayout(
+const kit::Layout<GiftMenuPart> kGiftMenuLayout(
     kit::Canvas::landscape,
-    {{Part::bgImage, {{0, 0, 101, 38}}},
-     {Part::selectedLabel, {{0, 0, 101, 38}, kCaption}},
-     {Part::unselectedLabel, {{0, 0, 91, 38}, kCaption}},
-     {Part::hintImage, {{0, 0, 10, 10}, {.backgroundImage = "KXJOYSDK.bundle/gifts/menu_hint"}}}});
+    {{GiftMenuPart::bgImage, {{0, 0, 101, 38}}},
+     {GiftMenuPart::selectedLabel, {{0, 0, 101, 38}, kCaption}},
+     {GiftMenuPart::unselectedLabel, {{0, 0, 91, 38}, kCaption}},
+     {GiftMenuPart::hintImage, {{0, 0, 10, 10}, {.backgroundImage = "KXJOYSDK.bundle/gifts/menu_hint"}}}});
 
 /// The unselected caption's inset, in points at every size.
 constexpr double kCaptionInset = 5;
@@ -52,10 +52,10 @@ std::string_view arrowOf(std::string_view menuID) {
 void KXMVGiftMenuCell::didCreate() {
     KXPropsMenuTab::didCreate();
     auto& content = *contentView();
-    bgImage_ = kit::image(content, kLayout[Part::bgImage]);
-    menuLabel_ = kit::label(content, kLayout[Part::unselectedLabel]);
+    bgImage_ = kit::image(content, kGiftMenuLayout[GiftMenuPart::bgImage]);
+    menuLabel_ = kit::label(content, kGiftMenuLayout[GiftMenuPart::unselectedLabel]);
     menuLabel_->setX(kCaptionInset);
-    hintImage_ = kit::image(content, kLayout[Part::hintImage]);
+    hintImage_ = kit::image(content, kGiftMenuLayout[GiftMenuPart::hintImage]);
     hintImage_->setHidden(true);
 }
 
@@ -76,7 +76,8 @@ void KXMVGiftMenuCell::setSelected(bool selected) {
     const auto& look = hasDiscountMenuLook(itemCell_.menu_id) ? kDiscountLook : kGiftLook;
     bgImage_->setImage(kit::bundleImage(kit::ImageFolder::gifts, look.image(selected)));
     menuLabel_->setTextColor(look.text(selected));
-    const auto place = kLayout[selected ? Part::selectedLabel : Part::unselectedLabel];
+    const auto place =
+        kGiftMenuLayout[selected ? GiftMenuPart::selectedLabel : GiftMenuPart::unselectedLabel];
     const auto& style = !selected && itemCell_.menu_id == "9" ? kMenu9Caption : kCaption;
     auto frame = place.frame;
     if (!selected) frame.x = kCaptionInset;

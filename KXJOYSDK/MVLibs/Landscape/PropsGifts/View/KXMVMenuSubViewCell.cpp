@@ -12,17 +12,17 @@ using os::ui::TextAlignment;
 
 namespace {
 
-enum class Part { bgImage, label };
+enum class MenuSubPart { bgImage, label };
 
 // Both span the row's width, whatever the drop-down's.
-const kit::Layout<Part> kLayout(kit::Canvas::landscape,
-                                {{Part::bgImage, {{0, 0, 0, 30}}},
-                                 {Part::label,
-                                  {{0, 0, 0, 30},
-                                   {.fontName = "YouSheBiaoTiHei",
-                                    .fontSize = 12,
-                                    .textColor = Color::rgb(0x55, 0x35, 0x3D),
-                                    .alignment = TextAlignment::Center}}}});
+const kit::Layout<MenuSubPart> kMenuSubLayout(kit::Canvas::landscape,
+                                              {{MenuSubPart::bgImage, {{0, 0, 0, 30}}},
+                                               {MenuSubPart::label,
+                                                {{0, 0, 0, 30},
+                                                 {.fontName = "YouSheBiaoTiHei",
+                                                  .fontSize = 12,
+                                                  .textColor = Color::rgb(0x55, 0x35, 0x3D),
+                                                  .alignment = TextAlignment::Center}}}});
 
 constexpr KXGiftMenuLook kGiftLook{"page_submenu_selected", "page_submenu_unselected",
                                    Color::rgb(0x55, 0x35, 0x3D), Color::rgb(0x9D, 0x84, 0x4E)};
@@ -52,16 +52,17 @@ constexpr os::Rect kLockBounds{-2, 0, 10, 10};
 void KXMVMenuSubViewCell::didCreate() {
     TableViewCell::didCreate();
     auto& content = *contentView();
-    bgImage_ = kit::image(content, kLayout[Part::bgImage]);
-    label_ = kit::label(content, kLayout[Part::label]);
+    bgImage_ = kit::image(content, kMenuSubLayout[MenuSubPart::bgImage]);
+    label_ = kit::label(content, kMenuSubLayout[MenuSubPart::label]);
 }
 
 void KXMVMenuSubViewCell::layoutSubviews() {
     TableViewCell::layoutSubviews();
     const double width = contentView()->width();
-    for (const auto& [view, part] : {std::pair<os::ui::View*, Part>{bgImage_.get(), Part::bgImage},
-                                     {label_.get(), Part::label}}) {
-        auto frame = kLayout[part].frame;
+    for (const auto& [view, part] :
+         {std::pair<os::ui::View*, MenuSubPart>{bgImage_.get(), MenuSubPart::bgImage},
+          {label_.get(), MenuSubPart::label}}) {
+        auto frame = kMenuSubLayout[part].frame;
         frame.width = width;
         view->setFrame(frame);
     }

@@ -9,38 +9,39 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { title, rule, subtitle, contentBg, grid, item, get, charge, buy };
+enum class PrivilegeCellPart { title, rule, subtitle, contentBg, grid, item, get, charge, buy };
 
 constexpr kit::Style kButton{.fontName = giftpage::kTitleFont, .fontSize = 14};
 
-const kit::Layout<Part> kLayout(
+const kit::Layout<PrivilegeCellPart> kPrivilegeCellLayout(
     kit::Canvas::landscape,
     {// The title's size is its text's; the subtitle follows it, 35 + its width from the left and 18 above
      // its foot.
-     {Part::title, {{30, 62, 0, 0}}},
-     {Part::subtitle, {{35, -18, 0, 15}}},
-     {Part::rule, {{30, 92, 280, 40}}},
-     {Part::contentBg, {{15, 140, 474, 227}, {.backgroundImage = "KXJOYSDK.bundle/gifts/bg_gifts_common"}}},
+     {PrivilegeCellPart::title, {{30, 62, 0, 0}}},
+     {PrivilegeCellPart::subtitle, {{35, -18, 0, 15}}},
+     {PrivilegeCellPart::rule, {{30, 92, 280, 40}}},
+     {PrivilegeCellPart::contentBg,
+      {{15, 140, 474, 227}, {.backgroundImage = "KXJOYSDK.bundle/gifts/bg_gifts_common"}}},
      // Inside the card, 10 in from its sides and 5 from its top and foot.
-     {Part::grid, {{10, 5, 474 - 20, 227 - 10}}},
-     {Part::item, {{0, 0, 112, 140}}},
-     {Part::get, {{404, 74, 76, 26}, kButton}},
-     {Part::charge, {{318, 74, 75, 26}, kButton}},
-     {Part::buy, {{405, 108, 75, 26}, kButton}}});
+     {PrivilegeCellPart::grid, {{10, 5, 474 - 20, 227 - 10}}},
+     {PrivilegeCellPart::item, {{0, 0, 112, 140}}},
+     {PrivilegeCellPart::get, {{404, 74, 76, 26}, kButton}},
+     {PrivilegeCellPart::charge, {{318, 74, 75, 26}, kButton}},
+     {PrivilegeCellPart::buy, {{405, 108, 75, 26}, kButton}}});
 
 }  // namespace
 
 void KXMVPrivilegeCell::didCreate() {
     KXPrivilegePage::didCreate();
     auto& content = *contentView();
-    contentBg_ = kit::image(content, kLayout[Part::contentBg]);
+    contentBg_ = kit::image(content, kPrivilegeCellLayout[PrivilegeCellPart::contentBg]);
     contentBg_->setUserInteractionEnabled(true);
     buildLevel(*contentBg_, content,
-               {.grid = kLayout[Part::grid],
-                .item = kLayout.at(Part::item).frame.size(),
-                .get = kLayout[Part::get],
-                .charge = kLayout[Part::charge],
-                .buy = kLayout[Part::buy]});
+               {.grid = kPrivilegeCellLayout[PrivilegeCellPart::grid],
+                .item = kPrivilegeCellLayout.at(PrivilegeCellPart::item).frame.size(),
+                .get = kPrivilegeCellLayout[PrivilegeCellPart::get],
+                .charge = kPrivilegeCellLayout[PrivilegeCellPart::charge],
+                .buy = kPrivilegeCellLayout[PrivilegeCellPart::buy]});
     // The gift's corner lies over the card.
     content.bringSubviewToFront(dayGiftImage());
 }
@@ -48,7 +49,7 @@ void KXMVPrivilegeCell::didCreate() {
 void KXMVPrivilegeCell::showHeader(const std::string& /*menu*/) {
     topTipLabel()->setText(propsmodel_.rule_1);
     ruleLabel()->setText(propsmodel_.rule_2);
-    ruleLabel()->setFrame(kLayout[Part::rule].frame);
+    ruleLabel()->setFrame(kPrivilegeCellLayout[PrivilegeCellPart::rule].frame);
 }
 
 void KXMVPrivilegeCell::showContent(bool shown) {
@@ -61,7 +62,7 @@ void KXMVPrivilegeCell::showContent(bool shown) {
 void KXMVPrivilegeCell::placeTitle(const std::string& title) {
     auto& label = *titleLabel();
     label.setText(title);
-    const auto origin = kLayout[Part::title].frame;
+    const auto origin = kPrivilegeCellLayout[PrivilegeCellPart::title].frame;
     const auto fits = label.sizeThatFits({1e6, 1e6});
     label.setFrame({origin.x, origin.y, fits.width, fits.height});
 }
@@ -72,7 +73,7 @@ void KXMVPrivilegeCell::showLevels(const std::string& menu) {
 }
 
 void KXMVPrivilegeCell::placeSubtitle() {
-    const auto place = kLayout[Part::subtitle];
+    const auto place = kPrivilegeCellLayout[PrivilegeCellPart::subtitle];
     const auto title = titleLabel()->frame();
     const auto width = subtitleLabel()->sizeThatFits({1e6, 1e6}).width;
     subtitleLabel()->setFrame({place.frame.x + title.width, title.maxY() + place.frame.y, width, place.frame.height});

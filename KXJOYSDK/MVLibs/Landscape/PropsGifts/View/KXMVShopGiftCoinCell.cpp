@@ -11,21 +11,19 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { contentBg, title, strip, button };
+enum class GiftCoinPart { contentBg, title, strip, button };
 
 constexpr auto kGold = Color::rgb(121, 94, 24);
 
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape,
-                      {{Part::contentBg, {{0, 0, 425, 94}}},
-                       {Part::title, {{0, 8, 408, 18}}},
-                       {Part::strip, {{12, 30, 328, 64}}},
-                       {Part::button, {{350, 35, 65, 26}}}}),
-    kit::Layout<Part>(kit::Canvas::portrait,
-                      {{Part::contentBg, {{0, 0, 300, 94}}},
-                       {Part::title, {{0, 8, 285, 18}}},
-                       {Part::strip, {{5, 30, 235, 64}}},
-                       {Part::button, {{248, 35, 45, 26}}}}),
+const kit::TwinLayout<GiftCoinPart> kGiftCoinLayout{
+    kit::Layout<GiftCoinPart>(kit::Canvas::landscape, {{GiftCoinPart::contentBg, {{0, 0, 425, 94}}},
+                                                       {GiftCoinPart::title, {{0, 8, 408, 18}}},
+                                                       {GiftCoinPart::strip, {{12, 30, 328, 64}}},
+                                                       {GiftCoinPart::button, {{350, 35, 65, 26}}}}),
+    kit::Layout<GiftCoinPart>(kit::Canvas::portrait, {{GiftCoinPart::contentBg, {{0, 0, 300, 94}}},
+                                                      {GiftCoinPart::title, {{0, 8, 285, 18}}},
+                                                      {GiftCoinPart::strip, {{5, 30, 235, 64}}},
+                                                      {GiftCoinPart::button, {{248, 35, 45, 26}}}}),
 };
 
 constexpr kit::Style kTitleStyle{.fontName = "YouSheBiaoTiHei",
@@ -40,14 +38,14 @@ void KXMVShopGiftCoinCell::didCreate() {
     setBackgroundColor(Color::clear());
     contentView()->setBackgroundColor(Color::clear());
     const auto canvas = kit::Canvas::current;
-    contentBg_ = kit::image(*contentView(), kLayout(canvas, Part::contentBg),
+    contentBg_ = kit::image(*contentView(), kGiftCoinLayout(canvas, GiftCoinPart::contentBg),
                             kit::bundlePath(kit::ImageFolder::gifts, "bg_totalcharge"));
     contentBg_->setUserInteractionEnabled(true);
-    auto title = kLayout(canvas, Part::title);
+    auto title = kGiftCoinLayout(canvas, GiftCoinPart::title);
     title.style = kTitleStyle;
     titleLabel_ = kit::label(*contentBg_, title);
-    scrollView_ = contentBg_->add<ScrollView>(kLayout(canvas, Part::strip).frame);
-    getBtn_ = kit::button(*contentBg_, kLayout(canvas, Part::button));
+    scrollView_ = contentBg_->add<ScrollView>(kGiftCoinLayout(canvas, GiftCoinPart::strip).frame);
+    getBtn_ = kit::button(*contentBg_, kGiftCoinLayout(canvas, GiftCoinPart::button));
     getBtn_->addAction(weakAction(this, &KXMVShopGiftCoinCell::getBtnClick));
 }
 

@@ -10,7 +10,7 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { contentBg, titleBg, margin, tile, getBtn, bottomRule, title };
+enum class OnlineRowPart { contentBg, titleBg, margin, tile, getBtn, bottomRule, title };
 
 constexpr auto kGridYellow = Color::rgb(246, 222, 157);
 constexpr auto kTitleYellow = Color::rgb(251, 205, 85);
@@ -20,23 +20,25 @@ constexpr kit::Style kTitleStyle{
 constexpr char kFont[] = "YouSheBiaoTiHei";
 
 // The first column's separator and tile; the others follow one column width apart.
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape,
-                      {{Part::contentBg, {{0, 0, 458, 78}, {.backgroundColor = kGridYellow}}},
-                       {Part::titleBg, {{0, 0, 48, 78}, {.backgroundColor = kTitleYellow}}},
-                       {Part::title, {{0, 0, 48, 78}, kTitleStyle}},
-                       {Part::margin, {{48, 0, 2, 76}, {.backgroundColor = Color::white()}}},
-                       {Part::tile, {{54, 12, 62, 66}}},
-                       {Part::getBtn, {{373, 25, 75, 26}}},
-                       {Part::bottomRule, {{0, 76, 458, 2}, {.backgroundColor = Color::white()}}}}),
-    kit::Layout<Part>(kit::Canvas::portrait,
-                      {{Part::contentBg, {{0, 0, 325, 78}, {.backgroundColor = kGridYellow}}},
-                       {Part::titleBg, {{0, 0, 38, 78}, {.backgroundColor = kTitleYellow}}},
-                       {Part::title, {{0, 0, 38, 78}, kTitleStyle}},
-                       {Part::margin, {{38, 0, 2, 76}, {.backgroundColor = Color::white()}}},
-                       {Part::tile, {{36, 12, 50, 66}}},
-                       {Part::getBtn, {{287, 14, 36, 48}}},
-                       {Part::bottomRule, {{0, 76, 325, 2}, {.backgroundColor = Color::white()}}}})};
+const kit::TwinLayout<OnlineRowPart> kOnlineRowLayout{
+    kit::Layout<OnlineRowPart>(
+        kit::Canvas::landscape,
+        {{OnlineRowPart::contentBg, {{0, 0, 458, 78}, {.backgroundColor = kGridYellow}}},
+         {OnlineRowPart::titleBg, {{0, 0, 48, 78}, {.backgroundColor = kTitleYellow}}},
+         {OnlineRowPart::title, {{0, 0, 48, 78}, kTitleStyle}},
+         {OnlineRowPart::margin, {{48, 0, 2, 76}, {.backgroundColor = Color::white()}}},
+         {OnlineRowPart::tile, {{54, 12, 62, 66}}},
+         {OnlineRowPart::getBtn, {{373, 25, 75, 26}}},
+         {OnlineRowPart::bottomRule, {{0, 76, 458, 2}, {.backgroundColor = Color::white()}}}}),
+    kit::Layout<OnlineRowPart>(
+        kit::Canvas::portrait,
+        {{OnlineRowPart::contentBg, {{0, 0, 325, 78}, {.backgroundColor = kGridYellow}}},
+         {OnlineRowPart::titleBg, {{0, 0, 38, 78}, {.backgroundColor = kTitleYellow}}},
+         {OnlineRowPart::title, {{0, 0, 38, 78}, kTitleStyle}},
+         {OnlineRowPart::margin, {{38, 0, 2, 76}, {.backgroundColor = Color::white()}}},
+         {OnlineRowPart::tile, {{36, 12, 50, 66}}},
+         {OnlineRowPart::getBtn, {{287, 14, 36, 48}}},
+         {OnlineRowPart::bottomRule, {{0, 76, 325, 2}, {.backgroundColor = Color::white()}}}})};
 
 /// What differs between the layouts beside the places.
 struct Looks {
@@ -74,27 +76,27 @@ kit::Placed column(kit::Placed place, const Looks& looks, std::size_t k) {
 void KXOWRow::didCreate() {
     TableViewCell::didCreate();
     setBackgroundColor(Color::clear());
-    const auto& table = kLayout.of(canvas());
+    const auto& table = kOnlineRowLayout.of(canvas());
     const auto& looks = looksOf(canvas());
-    contentBg_ = kit::box(*contentView(), table[Part::contentBg]);
-    titleBg_ = kit::box(*contentBg_, table[Part::titleBg]);
-    titleLabel_ = kit::label(*titleBg_, table[Part::title]);
+    contentBg_ = kit::box(*contentView(), table[OnlineRowPart::contentBg]);
+    titleBg_ = kit::box(*contentBg_, table[OnlineRowPart::titleBg]);
+    titleLabel_ = kit::label(*titleBg_, table[OnlineRowPart::title]);
     for (std::size_t k = 0; k < kColumns; ++k) {
-        margins_[k] = kit::box(*contentBg_, column(table[Part::margin], looks, k));
+        margins_[k] = kit::box(*contentBg_, column(table[OnlineRowPart::margin], looks, k));
         margins_[k]->setHidden(true);
         auto& tile = tiles_[k];
         tile = contentBg_->add<KXMVPropsButton>();
-        tile->setFrame(column(table[Part::tile], looks, k).frame);
+        tile->setFrame(column(table[OnlineRowPart::tile], looks, k).frame);
         tile->setUserInteractionEnabled(true);
         tile->setHidden(true);
         tile->addAction(weakAction(this, [this, k] { clickFixedBtn(*tiles_[k]); }));
     }
-    const auto button = table[Part::getBtn];
+    const auto button = table[OnlineRowPart::getBtn];
     getBtn_ = kit::button(*contentBg_, button);
     getBtn_->titleLabel()->setNumberOfLines(0);
     getBtn_->titleLabel()->setLineBreakMode(LineBreakMode::WordWrap);
     getBtn_->addAction(weakAction(this, &KXOWRow::getBtnClick));
-    kit::box(*contentBg_, table[Part::bottomRule]);
+    kit::box(*contentBg_, table[OnlineRowPart::bottomRule]);
     showButton(false);
 }
 

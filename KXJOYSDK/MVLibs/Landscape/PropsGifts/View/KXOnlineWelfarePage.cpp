@@ -17,7 +17,18 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { strip, firstHeader, header, moneyBg, countBg, totalsLabel, whiteRule, table, title, rule };
+enum class OnlinePagePart {
+    strip,
+    firstHeader,
+    header,
+    moneyBg,
+    countBg,
+    totalsLabel,
+    whiteRule,
+    table,
+    title,
+    rule
+};
 
 constexpr auto kGridYellow = Color::rgb(246, 222, 157);
 constexpr auto kDark = Color::rgb(85, 53, 61);
@@ -28,27 +39,29 @@ constexpr kit::Style kTotalsStyle{
 constexpr kit::Style kTotalsBg{.backgroundImage = "KXJOYSDK.bundle/gifts/time_titlebg_right"};
 
 // The first level's header; the others follow one header width apart.
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape,
-                      {{Part::strip, {{20, 136, 460, 32}, {.backgroundColor = kGridYellow}}},
-                       {Part::firstHeader, {{0, 0, 48, 32}}},
-                       {Part::header, {{48, 0, 64, 32}}},
-                       {Part::moneyBg, {{321, 76, 159, 20}, kTotalsBg}},
-                       {Part::countBg, {{321, 98, 159, 20}, kTotalsBg}},
-                       {Part::totalsLabel, {{0, 0, 149, 20}, kTotalsStyle}},
-                       {Part::whiteRule, {{20, 168, 460, 2}, {.backgroundColor = Color::white()}}},
-                       {Part::table, {{20, 170, 460, 199}}},
-                       {Part::title, {{30, 62, 0, 0}}},
-                       {Part::rule, {{30, 92, 280, 40}}}}),
-    kit::Layout<Part>(kit::Canvas::portrait,
-                      {{Part::strip, {{22, 95, 325, 20}, {.backgroundColor = kGridYellow}}},
-                       {Part::firstHeader, {{0, 0, 38, 20}}},
-                       {Part::header, {{38, 0, 50, 20}}},
-                       {Part::moneyBg, {{185, 30, 159, 16}, kTotalsBg}},
-                       {Part::countBg, {{185, 48, 159, 16}, kTotalsBg}},
-                       {Part::totalsLabel, {{0, 0, 157, 16}, kTotalsStyle}},
-                       {Part::whiteRule, {{22, 115, 325, 2}, {.backgroundColor = Color::white()}}},
-                       {Part::table, {{22, 117, 325, 348}}}})};
+const kit::TwinLayout<OnlinePagePart> kOnlinePageLayout{
+    kit::Layout<OnlinePagePart>(
+        kit::Canvas::landscape,
+        {{OnlinePagePart::strip, {{20, 136, 460, 32}, {.backgroundColor = kGridYellow}}},
+         {OnlinePagePart::firstHeader, {{0, 0, 48, 32}}},
+         {OnlinePagePart::header, {{48, 0, 64, 32}}},
+         {OnlinePagePart::moneyBg, {{321, 76, 159, 20}, kTotalsBg}},
+         {OnlinePagePart::countBg, {{321, 98, 159, 20}, kTotalsBg}},
+         {OnlinePagePart::totalsLabel, {{0, 0, 149, 20}, kTotalsStyle}},
+         {OnlinePagePart::whiteRule, {{20, 168, 460, 2}, {.backgroundColor = Color::white()}}},
+         {OnlinePagePart::table, {{20, 170, 460, 199}}},
+         {OnlinePagePart::title, {{30, 62, 0, 0}}},
+         {OnlinePagePart::rule, {{30, 92, 280, 40}}}}),
+    kit::Layout<OnlinePagePart>(
+        kit::Canvas::portrait,
+        {{OnlinePagePart::strip, {{22, 95, 325, 20}, {.backgroundColor = kGridYellow}}},
+         {OnlinePagePart::firstHeader, {{0, 0, 38, 20}}},
+         {OnlinePagePart::header, {{38, 0, 50, 20}}},
+         {OnlinePagePart::moneyBg, {{185, 30, 159, 16}, kTotalsBg}},
+         {OnlinePagePart::countBg, {{185, 48, 159, 16}, kTotalsBg}},
+         {OnlinePagePart::totalsLabel, {{0, 0, 157, 16}, kTotalsStyle}},
+         {OnlinePagePart::whiteRule, {{22, 115, 325, 2}, {.backgroundColor = Color::white()}}},
+         {OnlinePagePart::table, {{22, 117, 325, 348}}}})};
 
 constexpr double kRowHeight = 78;
 /// The portrait strip scrolls over this many points, whatever the scale.
@@ -70,10 +83,10 @@ void KXOnlineWelfarePage<Base, Row>::didCreate() {
     Base::didCreate();
     auto& content = *this->contentView();
     const auto canvas = this->canvas();
-    const auto& table = kLayout.of(canvas);
+    const auto& table = kOnlinePageLayout.of(canvas);
     const double s = this->scale();
 
-    const auto strip = table[Part::strip];
+    const auto strip = table[OnlinePagePart::strip];
     if constexpr (std::is_base_of_v<KXRightViewCell, Base>) {
         strip_ = kit::box(content, strip);
     } else {
@@ -82,24 +95,24 @@ void KXOnlineWelfarePage<Base, Row>::didCreate() {
         scroll->setContentSize(kPortraitStripContent);
         strip_ = scroll;
     }
-    firstHeader_ = strip_->template add<KXOWMenuView>(table[Part::firstHeader].frame);
+    firstHeader_ = strip_->template add<KXOWMenuView>(table[OnlinePagePart::firstHeader].frame);
     firstHeader_->marginBg()->setBackgroundColor(Color::clear());
     firstHeader_->menuLabel()->setText("累充(元)");
-    auto header = table[Part::header];
-    const double step = table.at(Part::header).frame.width * s;
+    auto header = table[OnlinePagePart::header];
+    const double step = table.at(OnlinePagePart::header).frame.width * s;
     for (auto& each : headers_) {
         each = strip_->template add<KXOWMenuView>(header.frame);
         each->setHidden(true);
         header.frame.x += step;
     }
 
-    moneyBg_ = kit::image(content, table[Part::moneyBg]);
-    moneyLabel_ = kit::label(*moneyBg_, table[Part::totalsLabel]);
-    countBg_ = kit::image(content, table[Part::countBg]);
-    countLabel_ = kit::label(*countBg_, table[Part::totalsLabel]);
+    moneyBg_ = kit::image(content, table[OnlinePagePart::moneyBg]);
+    moneyLabel_ = kit::label(*moneyBg_, table[OnlinePagePart::totalsLabel]);
+    countBg_ = kit::image(content, table[OnlinePagePart::countBg]);
+    countLabel_ = kit::label(*countBg_, table[OnlinePagePart::totalsLabel]);
 
-    whiteRule_ = kit::box(content, table[Part::whiteRule]);
-    table_ = content.template add<TableView>(table[Part::table].frame);
+    whiteRule_ = kit::box(content, table[OnlinePagePart::whiteRule]);
+    table_ = content.template add<TableView>(table[OnlinePagePart::table].frame);
     table_->setRowHeight(kRowHeight * s);
     table_->template registerCell<Row>(typeid(Row).name());
     table_->setDataSource(std::weak_ptr<TableViewDataSource>(os::ui::shared(this)));
@@ -138,16 +151,16 @@ void KXOnlineWelfarePage<Base, Row>::binDataWithEvent(const std::string& event,
 template <class Base, class Row>
 void KXOnlineWelfarePage<Base, Row>::showTexts() {
     if constexpr (std::is_base_of_v<KXRightViewCell, Base>) {
-        const auto& table = kLayout.landscape;
+        const auto& table = kOnlinePageLayout.landscape;
         this->topTipLabel()->setText(otmodel_.rule_1);
         const auto& title = this->titleLabel();
         title->setText(otmodel_.title);
-        const auto at = table[Part::title].frame;
+        const auto at = table[OnlinePagePart::title].frame;
         const auto fitted =
             title->sizeThatFits({std::numeric_limits<double>::max(), std::numeric_limits<double>::max()});
         title->setFrame({at.x, at.y, fitted.width, fitted.height});
         this->ruleLabel()->setText(otmodel_.rule_2);
-        this->ruleLabel()->setFrame(table[Part::rule].frame);
+        this->ruleLabel()->setFrame(table[OnlinePagePart::rule].frame);
     } else {
         this->setBottomTip(otmodel_.rule_1);
         this->titleLabel()->setText(otmodel_.title);

@@ -12,40 +12,56 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { money, moneyLabel, count, subtitle };
+enum class PrivilegePagePart { money, moneyLabel, count, subtitle };
 
 constexpr auto kDark = Color::rgb(85, 53, 61);
 
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(
+const kit::TwinLayout<PrivilegePagePart> kPrivilegePageLayout{
+    kit::Layout<PrivilegePagePart>(
         kit::Canvas::landscape,
-        {{Part::money, {{321, 114, 159, 20}, {.backgroundImage = "KXJOYSDK.bundle/gifts/time_titlebg_right"}}},
-         {Part::moneyLabel,
+        {{PrivilegePagePart::money,
+          {{321, 114, 159, 20}, {.backgroundImage = "KXJOYSDK.bundle/gifts/time_titlebg_right"}}},
+         {PrivilegePagePart::moneyLabel,
           {{0, 0, 149, 20},
-           {.fontName = giftpage::kTextFont, .fontSize = 12, .textColor = giftpage::kTitleRed, .alignment = TextAlignment::Right}}},
-         {Part::count,
+           {.fontName = giftpage::kTextFont,
+            .fontSize = 12,
+            .textColor = giftpage::kTitleRed,
+            .alignment = TextAlignment::Right}}},
+         {PrivilegePagePart::count,
           {{197, 74, 200, 26},
            {.fontName = giftpage::kTextFont,
             .fontSize = 10,
             .textColor = Color::rgb(235, 46, 20),
             .alignment = TextAlignment::Right}}},
          // Placed at each bind; the money line's and the subtitle's own fonts.
-         {Part::subtitle,
-          {{0, 0, 0, 15}, {.fontName = "Helvetica", .fontSize = 10, .textColor = kDark, .alignment = TextAlignment::Left}}}}),
-    kit::Layout<Part>(
+         {PrivilegePagePart::subtitle,
+          {{0, 0, 0, 15},
+           {.fontName = "Helvetica",
+            .fontSize = 10,
+            .textColor = kDark,
+            .alignment = TextAlignment::Left}}}}),
+    kit::Layout<PrivilegePagePart>(
         kit::Canvas::portrait,
-        {{Part::money, {{180, 36, 159, 16}, {.backgroundImage = "KXJOYSDK.bundle/gifts/time_titlebg_right"}}},
-         {Part::moneyLabel,
+        {{PrivilegePagePart::money,
+          {{180, 36, 159, 16}, {.backgroundImage = "KXJOYSDK.bundle/gifts/time_titlebg_right"}}},
+         {PrivilegePagePart::moneyLabel,
           {{0, 0, 157, 16},
-           {.fontName = giftpage::kTextFont, .fontSize = 12, .textColor = giftpage::kTitleRed, .alignment = TextAlignment::Right}}},
-         {Part::count,
+           {.fontName = giftpage::kTextFont,
+            .fontSize = 12,
+            .textColor = giftpage::kTitleRed,
+            .alignment = TextAlignment::Right}}},
+         {PrivilegePagePart::count,
           {{190, 35, 160, 15},
            {.fontName = giftpage::kTextFont,
             .fontSize = 10,
             .textColor = Color::rgb(235, 46, 20),
             .alignment = TextAlignment::Right}}},
-         {Part::subtitle,
-          {{0, 0, 0, 12}, {.fontName = "Helvetica", .fontSize = 10, .textColor = kDark, .alignment = TextAlignment::Right}}}}),
+         {PrivilegePagePart::subtitle,
+          {{0, 0, 0, 12},
+           {.fontName = "Helvetica",
+            .fontSize = 10,
+            .textColor = kDark,
+            .alignment = TextAlignment::Right}}}}),
 };
 
 /// The money line's and the subtitle's text sizes: portrait a unit smaller than its labels.
@@ -61,13 +77,13 @@ double subtitleSize(kit::Canvas canvas) {
 template <class Base>
 void KXPrivilegePage<Base>::didCreate() {
     Base::didCreate();
-    const auto& layout = kLayout.of(this->canvas());
+    const auto& layout = kPrivilegePageLayout.of(this->canvas());
     auto& content = *this->contentView();
-    moneyBg_ = kit::image(content, layout[Part::money]);
+    moneyBg_ = kit::image(content, layout[PrivilegePagePart::money]);
     moneyBg_->setUserInteractionEnabled(true);
-    moneyLabel_ = kit::label(*moneyBg_, layout[Part::moneyLabel]);
-    subtitleLabel_ = kit::label(content, layout[Part::subtitle]);
-    countLabel_ = kit::label(content, layout[Part::count]);
+    moneyLabel_ = kit::label(*moneyBg_, layout[PrivilegePagePart::moneyLabel]);
+    subtitleLabel_ = kit::label(content, layout[PrivilegePagePart::subtitle]);
+    countLabel_ = kit::label(content, layout[PrivilegePagePart::count]);
     for (View* view : {static_cast<View*>(moneyBg_.get()), static_cast<View*>(subtitleLabel_.get()),
                        static_cast<View*>(countLabel_.get())})
         view->setHidden(true);

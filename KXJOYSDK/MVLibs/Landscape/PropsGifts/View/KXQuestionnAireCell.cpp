@@ -5,16 +5,17 @@
 namespace kx {
 
 using namespace os::ui;
-using Part = KXQuestionnairePart;
+using QuestionnaireCellPart = KXQuestionnairePart;
 
 namespace {
 
-const kit::Layout<Part> kLayout(
+const kit::Layout<QuestionnaireCellPart> kQuestionnaireCellLayout(
     kit::Canvas::landscape,
     {// 10 below the title's top as the base page builds it.
-     {Part::ruleBtn, {{400, 73, 75, 26}}},
-     {Part::rewardTag, {{-15, -13, 140, 58}, {.backgroundImage = "KXJOYSDK.bundle/gifts/reward_preview_lan.png"}}},
-     {Part::nextBtn, {{0, 0, 75, 26}}}});
+     {QuestionnaireCellPart::ruleBtn, {{400, 73, 75, 26}}},
+     {QuestionnaireCellPart::rewardTag,
+      {{-15, -13, 140, 58}, {.backgroundImage = "KXJOYSDK.bundle/gifts/reward_preview_lan.png"}}},
+     {QuestionnaireCellPart::nextBtn, {{0, 0, 75, 26}}}});
 
 constexpr KXQuestionnaireMetrics kMetrics{.rowY = 20,
                                           .firstTileX = 20,
@@ -33,8 +34,8 @@ constexpr double kPageHeight = 367;
 
 }  // namespace
 
-const kit::Layout<Part>& KXQuestionnAireCell::questionLayout() const {
-    return kLayout;
+const kit::Layout<QuestionnaireCellPart>& KXQuestionnAireCell::questionLayout() const {
+    return kQuestionnaireCellLayout;
 }
 
 const KXQuestionnaireMetrics& KXQuestionnAireCell::metrics() const {
@@ -42,7 +43,7 @@ const KXQuestionnaireMetrics& KXQuestionnAireCell::metrics() const {
 }
 
 os::Rect KXQuestionnAireCell::rewardTagFrame(double) const {
-    return kLayout[Part::rewardTag].frame;
+    return kQuestionnaireCellLayout[QuestionnaireCellPart::rewardTag].frame;
 }
 
 void KXQuestionnAireCell::placeHeader(const std::string& title, const AttributedText& contents) {

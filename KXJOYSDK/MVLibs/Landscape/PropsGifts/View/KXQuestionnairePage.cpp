@@ -24,7 +24,7 @@
 namespace kx {
 
 using namespace os::ui;
-using Part = KXQuestionnairePart;
+using QuestionnairePagePart = KXQuestionnairePart;
 
 namespace {
 
@@ -166,7 +166,7 @@ void KXQuestionnairePage<Base>::didCreate() {
     const auto& layout = questionLayout();
 
     ruleBtn_ = clickBtntitle("规 则", kRuleTag);
-    ruleBtn_->setFrame(layout[Part::ruleBtn].frame);
+    ruleBtn_->setFrame(layout[QuestionnairePagePart::ruleBtn].frame);
     ruleBtn_->setEnabled(true);
     content.addSubview(ruleBtn_);
     this->ruleLabel()->setFont(Font::system(11 * s));
@@ -187,7 +187,7 @@ void KXQuestionnairePage<Base>::didCreate() {
     giftView_ = panel.template add<ScrollView>();
     giftView_->setBackgroundColor(Color::rgb(245, 222, 157));
     giftView_->setClipsToBounds(true);
-    rewardTag_ = kit::image(panel, layout[Part::rewardTag]);
+    rewardTag_ = kit::image(panel, layout[QuestionnairePagePart::rewardTag]);
     rewardTag_->setHidden(true);
     lastBtn_ = clickBtntitle("上一题", kLastTag);
     lastBtn_->setHidden(true);
@@ -334,7 +334,7 @@ void KXQuestionnairePage<Base>::layoutQuestionArea() {
     const double s = this->scale();
     const auto& m = metrics();
     const double pw = shopBg_->width(), ph = shopBg_->height();
-    const auto next = questionLayout()[Part::nextBtn].frame;
+    const auto next = questionLayout()[QuestionnairePagePart::nextBtn].frame;
     nextBtn_->setFrame({pw / 2 + 10 * s, ph - 39 * s, next.width, next.height});
     const auto nf = nextBtn_->frame();
     countdownLabel_->setFrame({nf.maxX() + 10 * s, nf.y + (nf.height - 15 * s) / 2, 30 * s, 15 * s});
@@ -543,7 +543,7 @@ void KXQuestionnairePage<Base>::questionaire_view2() {
     const double s = this->scale();
     const auto& m = metrics();
     const double pw = shopBg_->width(), ph = shopBg_->height();
-    const auto next = questionLayout()[Part::nextBtn].frame;
+    const auto next = questionLayout()[QuestionnairePagePart::nextBtn].frame;
     nextBtn_->setFrame({pw / 2 - next.width / 2, ph - 39 * s, next.width, next.height});
     btn(*nextBtn_, "提交答案");
     nextBtn_->setEnabled(true);

@@ -9,7 +9,7 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { background, title, strip, claim, tile };
+enum class ChargeChildPart { background, title, strip, claim, tile };
 
 constexpr kit::Style kTitleStyle{.fontName = giftpage::kTitleFont,
                                  .fontSize = 10,
@@ -21,19 +21,19 @@ constexpr kit::Style claimStyle(double size) {
 constexpr kit::Style kBackground{.backgroundImage = "KXJOYSDK.bundle/gifts/bg_totalcharge"};
 
 // The tile's x is the step from one tile to the next; the strip is 64 high.
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape,
-                      {{Part::background, {{0, 0, 458, 94}, kBackground}},
-                       {Part::title, {{0, 8, 438, 18}, kTitleStyle}},
-                       {Part::strip, {{24, 30, 349, 64}}},
-                       {Part::claim, {{373, 35, 75, 26}, claimStyle(14)}},
-                       {Part::tile, {{56, 0, 50, 65}}}}),
-    kit::Layout<Part>(kit::Canvas::portrait,
-                      {{Part::background, {{0, 0, 275, 94}, kBackground}},
-                       {Part::title, {{0, 8, 265, 18}, kTitleStyle}},
-                       {Part::strip, {{5, 30, 215, 64}}},
-                       {Part::claim, {{225, 35, 45, 26}, claimStyle(13)}},
-                       {Part::tile, {{56, 0, 50, 65}}}}),
+const kit::TwinLayout<ChargeChildPart> kChargeChildLayout{
+    kit::Layout<ChargeChildPart>(kit::Canvas::landscape,
+                                 {{ChargeChildPart::background, {{0, 0, 458, 94}, kBackground}},
+                                  {ChargeChildPart::title, {{0, 8, 438, 18}, kTitleStyle}},
+                                  {ChargeChildPart::strip, {{24, 30, 349, 64}}},
+                                  {ChargeChildPart::claim, {{373, 35, 75, 26}, claimStyle(14)}},
+                                  {ChargeChildPart::tile, {{56, 0, 50, 65}}}}),
+    kit::Layout<ChargeChildPart>(kit::Canvas::portrait,
+                                 {{ChargeChildPart::background, {{0, 0, 275, 94}, kBackground}},
+                                  {ChargeChildPart::title, {{0, 8, 265, 18}, kTitleStyle}},
+                                  {ChargeChildPart::strip, {{5, 30, 215, 64}}},
+                                  {ChargeChildPart::claim, {{225, 35, 45, 26}, claimStyle(13)}},
+                                  {ChargeChildPart::tile, {{56, 0, 50, 65}}}}),
 };
 
 constexpr double kStripHeight = 64;
@@ -42,20 +42,20 @@ constexpr double kStripHeight = 64;
 
 void KXTCChildCell::didCreate() {
     TableViewCell::didCreate();
-    contentBg_ = kit::image(*contentView(), kLayout[Part::background]);
+    contentBg_ = kit::image(*contentView(), kChargeChildLayout[ChargeChildPart::background]);
     contentBg_->setUserInteractionEnabled(true);
-    titleLabel_ = kit::label(*contentBg_, kLayout[Part::title]);
-    scrollView_ = contentBg_->add<ScrollView>(kLayout[Part::strip].frame);
-    getBtn_ = kit::button(*contentBg_, kLayout[Part::claim]);
+    titleLabel_ = kit::label(*contentBg_, kChargeChildLayout[ChargeChildPart::title]);
+    scrollView_ = contentBg_->add<ScrollView>(kChargeChildLayout[ChargeChildPart::strip].frame);
+    getBtn_ = kit::button(*contentBg_, kChargeChildLayout[ChargeChildPart::claim]);
     getBtn_->addAction(weakAction(this, &KXTCChildCell::getBtnClick));
 }
 
 // The layout follows the status bar at each binding.
 void KXTCChildCell::layOut() {
-    contentBg_->setFrame(kLayout[Part::background].frame);
-    titleLabel_->setFrame(kLayout[Part::title].frame);
-    scrollView_->setFrame(kLayout[Part::strip].frame);
-    getBtn_->setFrame(kLayout[Part::claim].frame);
+    contentBg_->setFrame(kChargeChildLayout[ChargeChildPart::background].frame);
+    titleLabel_->setFrame(kChargeChildLayout[ChargeChildPart::title].frame);
+    scrollView_->setFrame(kChargeChildLayout[ChargeChildPart::strip].frame);
+    getBtn_->setFrame(kChargeChildLayout[ChargeChildPart::claim].frame);
 }
 
 void KXTCChildCell::binData(const TCSBList& tier) {
@@ -66,7 +66,7 @@ void KXTCChildCell::binData(const TCSBList& tier) {
                                    : tier.sendertitle + " " + tier.total_money + "元");
 
     scrollView_->removeAllSubviews();
-    const auto tile = kLayout[Part::tile];
+    const auto tile = kChargeChildLayout[ChargeChildPart::tile];
     for (std::size_t i = 0; i < tier.items.size(); ++i) {
         auto button = scrollView_->add<KXMVPropsButton>();
         button->setFrame({tile.frame.x * static_cast<double>(i), 0, tile.frame.width, tile.frame.height});
@@ -80,7 +80,8 @@ void KXTCChildCell::binData(const TCSBList& tier) {
 
     const bool open = tier.is_open == 1;
     const bool claimed = open && tier.is_get == 1;
-    giftpage::setRowButton(*getBtn_, claimed ? kClaimed : kClaim, *kLayout[Part::claim].font(), open && !claimed);
+    giftpage::setRowButton(*getBtn_, claimed ? kClaimed : kClaim,
+                           *kChargeChildLayout[ChargeChildPart::claim].font(), open && !claimed);
 }
 
 void KXTCChildCell::clickFixedBtn(const KXMVPropsButton& tile) const {

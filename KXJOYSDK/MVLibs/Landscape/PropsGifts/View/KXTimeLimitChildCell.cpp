@@ -13,7 +13,7 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { titleBg, name, background, buy, strip, tile, gap, plus };
+enum class TimeLimitChildPart { titleBg, name, background, buy, strip, tile, gap, plus };
 
 constexpr kit::Style kNameStyle{.fontName = giftpage::kTextFont,
                                 .fontSize = 12,
@@ -25,25 +25,27 @@ constexpr kit::Style kPlus{.backgroundImage = "KXJOYSDK.bundle/gifts/time_addimg
 
 // The tile's x is the step from one tile to the next, the gap's width the space after the fixed ones,
 // and the "+" mark's x and y are from the last fixed tile's right edge and top.
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape,
-                      {{Part::titleBg, {{0, 0, 169, 20}, kTitleBg}},
-                       {Part::name, {{10, 0, 200, 20}, kNameStyle}},
-                       {Part::background, {{0, 20, 325, 78}}},
-                       {Part::buy, {{378, 36, 78, 30}, kBuyStyle}},
-                       {Part::strip, {{0, 28, 378, 65}}},
-                       {Part::tile, {{56, 0, 50, 65}}},
-                       {Part::gap, {{0, 0, 55, 0}}},
-                       {Part::plus, {{21, 16, 14, 14}, kPlus}}}),
-    kit::Layout<Part>(kit::Canvas::portrait,
-                      {{Part::titleBg, {{0, 0, 169, 20}, kTitleBg}},
-                       {Part::name, {{10, 0, 200, 20}, kNameStyle}},
-                       {Part::background, {{0, 20, 325, 78}, {.backgroundImage = "KXJOYSDK.bundle/portrait/bg_portime"}}},
-                       {Part::buy, {{262, 36, 58, 26}, kBuyStyle}},
-                       {Part::strip, {{5, 28, 252, 65}}},
-                       {Part::tile, {{45, 5, 40, 65}}},
-                       {Part::gap, {{0, 0, 20, 0}}},
-                       {Part::plus, {{5, 12, 14, 14}, kPlus}}}),
+const kit::TwinLayout<TimeLimitChildPart> kTimeLimitChildLayout{
+    kit::Layout<TimeLimitChildPart>(kit::Canvas::landscape,
+                                    {{TimeLimitChildPart::titleBg, {{0, 0, 169, 20}, kTitleBg}},
+                                     {TimeLimitChildPart::name, {{10, 0, 200, 20}, kNameStyle}},
+                                     {TimeLimitChildPart::background, {{0, 20, 325, 78}}},
+                                     {TimeLimitChildPart::buy, {{378, 36, 78, 30}, kBuyStyle}},
+                                     {TimeLimitChildPart::strip, {{0, 28, 378, 65}}},
+                                     {TimeLimitChildPart::tile, {{56, 0, 50, 65}}},
+                                     {TimeLimitChildPart::gap, {{0, 0, 55, 0}}},
+                                     {TimeLimitChildPart::plus, {{21, 16, 14, 14}, kPlus}}}),
+    kit::Layout<TimeLimitChildPart>(
+        kit::Canvas::portrait,
+        {{TimeLimitChildPart::titleBg, {{0, 0, 169, 20}, kTitleBg}},
+         {TimeLimitChildPart::name, {{10, 0, 200, 20}, kNameStyle}},
+         {TimeLimitChildPart::background,
+          {{0, 20, 325, 78}, {.backgroundImage = "KXJOYSDK.bundle/portrait/bg_portime"}}},
+         {TimeLimitChildPart::buy, {{262, 36, 58, 26}, kBuyStyle}},
+         {TimeLimitChildPart::strip, {{5, 28, 252, 65}}},
+         {TimeLimitChildPart::tile, {{45, 5, 40, 65}}},
+         {TimeLimitChildPart::gap, {{0, 0, 20, 0}}},
+         {TimeLimitChildPart::plus, {{5, 12, 14, 14}, kPlus}}}),
 };
 
 constexpr auto kBoughtColor = Color::rgb(101, 80, 46);
@@ -64,12 +66,13 @@ int64_t KXTimeLimitChildCell::slotCount(const TLList& offer) {
 void KXTimeLimitChildCell::didCreate() {
     TableViewCell::didCreate();
     auto& content = *contentView();
-    bgPorView_ = kit::image(content, kLayout[Part::background], kit::bundlePath(kit::ImageFolder::portrait, "bg_portime"));
+    bgPorView_ = kit::image(content, kTimeLimitChildLayout[TimeLimitChildPart::background],
+                            kit::bundlePath(kit::ImageFolder::portrait, "bg_portime"));
     bgPorView_->setUserInteractionEnabled(true);
-    titleBgImage_ = kit::image(content, kLayout[Part::titleBg]);
-    giftNameLabel_ = kit::label(*titleBgImage_, kLayout[Part::name]);
-    fixView_ = content.add<ScrollView>(kLayout[Part::strip].frame);
-    buyBtn_ = kit::button(content, kLayout[Part::buy]);
+    titleBgImage_ = kit::image(content, kTimeLimitChildLayout[TimeLimitChildPart::titleBg]);
+    giftNameLabel_ = kit::label(*titleBgImage_, kTimeLimitChildLayout[TimeLimitChildPart::name]);
+    fixView_ = content.add<ScrollView>(kTimeLimitChildLayout[TimeLimitChildPart::strip].frame);
+    buyBtn_ = kit::button(content, kTimeLimitChildLayout[TimeLimitChildPart::buy]);
     buyBtn_->addAction(weakAction(this, &KXTimeLimitChildCell::buyBtnClick));
     layOut();
 }
@@ -78,11 +81,11 @@ void KXTimeLimitChildCell::didCreate() {
 void KXTimeLimitChildCell::layOut() {
     const bool landscape = kit::isLandscape(kit::Canvas::current);
     bgPorView_->setHidden(landscape);
-    bgPorView_->setFrame(kLayout[Part::background].frame);
-    titleBgImage_->setFrame(kLayout[Part::titleBg].frame);
-    giftNameLabel_->setFrame(kLayout[Part::name].frame);
-    fixView_->setFrame(kLayout[Part::strip].frame);
-    buyBtn_->setFrame(kLayout[Part::buy].frame);
+    bgPorView_->setFrame(kTimeLimitChildLayout[TimeLimitChildPart::background].frame);
+    titleBgImage_->setFrame(kTimeLimitChildLayout[TimeLimitChildPart::titleBg].frame);
+    giftNameLabel_->setFrame(kTimeLimitChildLayout[TimeLimitChildPart::name].frame);
+    fixView_->setFrame(kTimeLimitChildLayout[TimeLimitChildPart::strip].frame);
+    buyBtn_->setFrame(kTimeLimitChildLayout[TimeLimitChildPart::buy].frame);
 }
 
 void KXTimeLimitChildCell::binData(const TLList& offer) {
@@ -91,7 +94,7 @@ void KXTimeLimitChildCell::binData(const TLList& offer) {
     layOut();
     giftNameLabel_->setText(offer.gift_name);
 
-    const auto buy = kLayout[Part::buy];
+    const auto buy = kTimeLimitChildLayout[TimeLimitChildPart::buy];
     const bool bought = offer.is_buy == 1;
     buyBtn_->setBackgroundImageNamed(
         kit::bundlePath(kit::ImageFolder::gifts, bought ? "time_btn_disabled" : "time_btn_normal"));
@@ -100,11 +103,11 @@ void KXTimeLimitChildCell::binData(const TLList& offer) {
                                        : giftpage::buttonTitle(kBuy, *buy.font(), true));
 
     fixView_->removeAllSubviews();
-    const auto tile = kLayout[Part::tile];
+    const auto tile = kTimeLimitChildLayout[TimeLimitChildPart::tile];
     const auto fixed = static_cast<int64_t>(offer.fixed_gift.size());
     const int64_t slots = slotCount(offer);
     const int64_t after = offer.is_all_fixed == 1 ? slots : static_cast<int64_t>(offer.optional_gift.size());
-    const double gap = fixed > 0 ? kLayout[Part::gap].frame.width : 0;
+    const double gap = fixed > 0 ? kTimeLimitChildLayout[TimeLimitChildPart::gap].frame.width : 0;
     for (int64_t i = 0; i < fixed + after; ++i) {
         const double x = (i < fixed ? 0 : gap) + tile.frame.x * static_cast<double>(i);
         auto button = fixView_->add<KXMVFixButton>();
@@ -129,14 +132,14 @@ void KXTimeLimitChildCell::binData(const TLList& offer) {
             if (const auto tapped = tile.lock()) clickFixedBtn(*tapped);
         }));
         if (i == fixed - 1) {
-            auto plus = kLayout[Part::plus];
+            auto plus = kTimeLimitChildLayout[TimeLimitChildPart::plus];
             const auto last = button->frame();
             plus.frame = {last.maxX() + plus.frame.x, last.y + plus.frame.y, plus.frame.width, plus.frame.height};
             kit::image(*fixView_, plus);
         }
     }
-    fixView_->setContentSize(
-        {gap + tile.frame.x * static_cast<double>(fixed + after), kLayout.at(Part::tile).frame.height * tile.scale});
+    fixView_->setContentSize({gap + tile.frame.x * static_cast<double>(fixed + after),
+                              kTimeLimitChildLayout.at(TimeLimitChildPart::tile).frame.height * tile.scale});
 }
 
 void KXTimeLimitChildCell::clickFixedBtn(KXMVFixButton& tile) {

@@ -15,23 +15,23 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { count, table, row };
+enum class TimeLimitPart { count, table, row };
 
 constexpr kit::Style kCountStyle{.fontName = giftpage::kTextFont,
                                  .fontSize = 12,
                                  .textColor = giftpage::kTitleRed,
                                  .alignment = TextAlignment::Right};
 
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape,
-                      {{Part::count, {{280, 65, 200, 25}, kCountStyle}},
-                       // From the base title line's x and the base rules' bottom.
-                       {Part::table, {{20, 130, 460, 237}}},
-                       {Part::row, {{0, 0, 460, 100}}}}),
-    kit::Layout<Part>(kit::Canvas::portrait,
-                      {{Part::count, {{190, 28, 158, 30}, kCountStyle}},
-                       {Part::table, {{22, 95, 325, 382}}},
-                       {Part::row, {{0, 0, 325, 100}}}}),
+const kit::TwinLayout<TimeLimitPart> kTimeLimitLayout{
+    kit::Layout<TimeLimitPart>(kit::Canvas::landscape,
+                               {{TimeLimitPart::count, {{280, 65, 200, 25}, kCountStyle}},
+                                // From the base title line's x and the base rules' bottom.
+                                {TimeLimitPart::table, {{20, 130, 460, 237}}},
+                                {TimeLimitPart::row, {{0, 0, 460, 100}}}}),
+    kit::Layout<TimeLimitPart>(kit::Canvas::portrait,
+                               {{TimeLimitPart::count, {{190, 28, 158, 30}, kCountStyle}},
+                                {TimeLimitPart::table, {{22, 95, 325, 382}}},
+                                {TimeLimitPart::row, {{0, 0, 325, 100}}}}),
 };
 
 }  // namespace
@@ -39,12 +39,12 @@ const kit::TwinLayout<Part> kLayout{
 template <class Base>
 void KXTimeLimitPage<Base>::didCreate() {
     Base::didCreate();
-    const auto& layout = kLayout.of(this->canvas());
+    const auto& layout = kTimeLimitLayout.of(this->canvas());
     auto& content = *this->contentView();
     if constexpr (std::is_base_of_v<KXPorContentGiftCell, Base>) giftpage::placePortraitHeader(*this);
-    countLabel_ = kit::label(content, layout[Part::count]);
-    tableView_ = content.template add<TableView>(layout[Part::table].frame);
-    tableView_->setRowHeight(layout[Part::row].frame.height);
+    countLabel_ = kit::label(content, layout[TimeLimitPart::count]);
+    tableView_ = content.template add<TableView>(layout[TimeLimitPart::table].frame);
+    tableView_->setRowHeight(layout[TimeLimitPart::row].frame.height);
     tableView_->template registerCell<KXTimeLimitChildCell>("KXTimeLimitChildCell");
     tableView_->setDataSource(std::weak_ptr<TableViewDataSource>(shared(this)));
     tableView_->setDelegate(std::weak_ptr<TableViewDelegate>(shared(this)));

@@ -10,15 +10,16 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { rule, bar, tab, tiers };
+enum class TotalChargeCellPart { rule, bar, tab, tiers };
 
-const kit::Layout<Part> kLayout(kit::Canvas::landscape,
-                                {// From the title's left edge, 5 below it, to 65 short of the page's 545.
-                                 {Part::rule, {{28, 93, 452, 25}}},
-                                 {Part::bar, {{40, 120, 479, 23}}},
-                                 {Part::tab, {{78, 0, 78, 23}}},
-                                 // Under the bar, from the title line's x.
-                                 {Part::tiers, {{20, 143, 460, 224}}}});
+const kit::Layout<TotalChargeCellPart> kTotalChargeCellLayout(
+    kit::Canvas::landscape,
+    {// From the title's left edge, 5 below it, to 65 short of the page's 545.
+     {TotalChargeCellPart::rule, {{28, 93, 452, 25}}},
+     {TotalChargeCellPart::bar, {{40, 120, 479, 23}}},
+     {TotalChargeCellPart::tab, {{78, 0, 78, 23}}},
+     // Under the bar, from the title line's x.
+     {TotalChargeCellPart::tiers, {{20, 143, 460, 224}}}});
 
 constexpr double kTierHeight = 94;
 constexpr double kBarContentHeight = 28;
@@ -29,9 +30,9 @@ constexpr char kTier[] = "KXTCChildCell";
 void KXTotalChargeCell::didCreate() {
     KXTotalChargePage::didCreate();
     auto& content = *contentView();
-    ruleLabel()->setFrame(kLayout[Part::rule].frame);
-    scrollView_ = content.add<ScrollView>(kLayout[Part::bar].frame);
-    const auto tab = kLayout[Part::tab];
+    ruleLabel()->setFrame(kTotalChargeCellLayout[TotalChargeCellPart::rule].frame);
+    scrollView_ = content.add<ScrollView>(kTotalChargeCellLayout[TotalChargeCellPart::bar].frame);
+    const auto tab = kTotalChargeCellLayout[TotalChargeCellPart::tab];
     for (std::size_t i = 0; i < kTabs; ++i) {
         auto button = scrollView_->add<KXTCMenuBtn>(
             os::Rect{tab.frame.x * static_cast<double>(i), 0, tab.frame.width, tab.frame.height});
@@ -42,7 +43,7 @@ void KXTotalChargeCell::didCreate() {
         }));
         menuArray_.push_back(std::move(button));
     }
-    tableView_ = content.add<TableView>(kLayout[Part::tiers].frame);
+    tableView_ = content.add<TableView>(kTotalChargeCellLayout[TotalChargeCellPart::tiers].frame);
     tableView_->setRowHeight(kTierHeight * scale());
     tableView_->registerCell<KXTCChildCell>(kTier);
     tableView_->setDataSource(std::weak_ptr<TableViewDataSource>(shared(this)));
@@ -57,8 +58,9 @@ void KXTotalChargeCell::showContent(bool shown) {
 void KXTotalChargeCell::showTabs() {
     const auto& tabs = tcmodel_.menu_info.list;
     const std::size_t shown = std::min(tabs.size(), kTabs);
-    scrollView_->setContentSize({kLayout[Part::tab].frame.x * static_cast<double>(tabs.size()),
-                                 kBarContentHeight * scale()});
+    scrollView_->setContentSize(
+        {kTotalChargeCellLayout[TotalChargeCellPart::tab].frame.x * static_cast<double>(tabs.size()),
+         kBarContentHeight * scale()});
     // A tab that the new model lacks gives way to the last one.
     const auto selected = std::ranges::find_if(menuArray_, [](const auto& button) { return button->isSelected(); });
     std::size_t chosen = selected == menuArray_.end() ? 0 : static_cast<std::size_t>(selected - menuArray_.begin());

@@ -11,7 +11,7 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { money, moneyLabel, count, countLabel };
+enum class TotalChargePagePart { money, moneyLabel, count, countLabel };
 
 constexpr kit::Style kBox{.backgroundImage = "KXJOYSDK.bundle/gifts/time_titlebg_right"};
 constexpr kit::Style boxText(double size) {
@@ -21,17 +21,17 @@ constexpr kit::Style boxText(double size) {
             .alignment = TextAlignment::Right};
 }
 
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape,
-                      {{Part::money, {{321, 76, 159, 20}, kBox}},
-                       {Part::moneyLabel, {{0, 0, 149, 20}, boxText(12)}},
-                       {Part::count, {{321, 98, 159, 20}, kBox}},
-                       {Part::countLabel, {{0, 0, 149, 20}, boxText(12)}}}),
-    kit::Layout<Part>(kit::Canvas::portrait,
-                      {{Part::money, {{185, 34, 159, 16}, kBox}},
-                       {Part::moneyLabel, {{0, 0, 157, 16}, boxText(11)}},
-                       {Part::count, {{185, 52, 159, 16}, kBox}},
-                       {Part::countLabel, {{0, 0, 157, 16}, boxText(11)}}}),
+const kit::TwinLayout<TotalChargePagePart> kTotalChargePageLayout{
+    kit::Layout<TotalChargePagePart>(kit::Canvas::landscape,
+                                     {{TotalChargePagePart::money, {{321, 76, 159, 20}, kBox}},
+                                      {TotalChargePagePart::moneyLabel, {{0, 0, 149, 20}, boxText(12)}},
+                                      {TotalChargePagePart::count, {{321, 98, 159, 20}, kBox}},
+                                      {TotalChargePagePart::countLabel, {{0, 0, 149, 20}, boxText(12)}}}),
+    kit::Layout<TotalChargePagePart>(kit::Canvas::portrait,
+                                     {{TotalChargePagePart::money, {{185, 34, 159, 16}, kBox}},
+                                      {TotalChargePagePart::moneyLabel, {{0, 0, 157, 16}, boxText(11)}},
+                                      {TotalChargePagePart::count, {{185, 52, 159, 16}, kBox}},
+                                      {TotalChargePagePart::countLabel, {{0, 0, 157, 16}, boxText(11)}}}),
 };
 
 constexpr char kMoneyLead[] = "累计充值：";
@@ -61,15 +61,15 @@ AttributedText KXTotalChargePage<Base>::countText(double seconds, const Font& fo
 template <class Base>
 void KXTotalChargePage<Base>::didCreate() {
     Base::didCreate();
-    const auto& layout = kLayout.of(this->canvas());
+    const auto& layout = kTotalChargePageLayout.of(this->canvas());
     auto& content = *this->contentView();
-    moneyBg_ = kit::image(content, layout[Part::money]);
+    moneyBg_ = kit::image(content, layout[TotalChargePagePart::money]);
     moneyBg_->setUserInteractionEnabled(true);
-    moneyLabel_ = kit::label(*moneyBg_, layout[Part::moneyLabel]);
-    countBg_ = kit::image(content, layout[Part::count]);
+    moneyLabel_ = kit::label(*moneyBg_, layout[TotalChargePagePart::moneyLabel]);
+    countBg_ = kit::image(content, layout[TotalChargePagePart::count]);
     countBg_->setUserInteractionEnabled(true);
-    countLabel_ = kit::label(*countBg_, layout[Part::countLabel]);
-    font_ = *layout[Part::moneyLabel].font();
+    countLabel_ = kit::label(*countBg_, layout[TotalChargePagePart::countLabel]);
+    font_ = *layout[TotalChargePagePart::moneyLabel].font();
 }
 
 template <class Base>

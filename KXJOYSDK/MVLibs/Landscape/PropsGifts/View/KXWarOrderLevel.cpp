@@ -16,7 +16,7 @@ namespace {
 // width, so their frames are design units across and points down; fonts are design units of either
 // canvas unless a part says points.
 
-enum class Part {
+enum class WarLevelPart {
     leftSide,
     rightSide,
     star,
@@ -53,49 +53,49 @@ constexpr double kStarFontSize = 13;
 constexpr double kActivateFontSize = 11;
 constexpr double kTrackTitleFontSize = 13;
 
-const kit::TwinLayout<Part> kLevel{
-    kit::Layout<Part>(kit::Canvas::landscape,
-                      {{Part::leftSide, {{3, 4, 55, 96}}},
-                       {Part::rightSide, {{3, 129, 55, 96}}},
-                       {Part::star, {{18, 103, 25, 25}}},
-                       {Part::one, {{0, 0, 55, 96}}},
-                       {Part::two, {{0, 0, 55, 96}}},
-                       {Part::claim, {{0, 0, 55, 96}}},
-                       {Part::oneBg0, {{10, 18, 36, 36}}},
-                       {Part::oneProp0, {{13, 21, 30, 30}}},
-                       {Part::oneNumber0, {{10, 44, 34, 9}, kNumberStyle}},
-                       {Part::oneTitle0, {{0, 60, 55, 12}, kItemTitleStyle}},
-                       {Part::oneSign, {{29, 2, 24, 24}}},
-                       {Part::twoBg1, {{12, 4, 32, 32}}},
-                       {Part::twoProp1, {{15, 7, 26, 26}}},
-                       {Part::twoNumber1, {{12, 26, 30, 9}, kNumberStyle}},
-                       {Part::twoTitle1, {{0, 36, 55, 10}, kItemTitleStyle}},
-                       {Part::twoBg2, {{12, 50, 32, 32}}},
-                       {Part::twoProp2, {{15, 53, 26, 26}}},
-                       {Part::twoNumber2, {{12, 72, 30, 9}, kNumberStyle}},
-                       {Part::twoTitle2, {{0, 82, 55, 10}, kItemTitleStyle}},
-                       {Part::twoSign, {{31, 2, 22, 22}}}}),
-    kit::Layout<Part>(kit::Canvas::portrait,
-                      {{Part::leftSide, {{4, 3, 127, 68}}},
-                       {Part::rightSide, {{139, 3, 127, 68}}},
-                       {Part::star, {{123, 25, 24, 24}}},
-                       {Part::one, {{0, 0, 127, 68}}},
-                       {Part::two, {{0, 0, 127, 68}}},
-                       {Part::claim, {{0, 0, 127, 68}}},
-                       {Part::oneBg0, {{44, 4, 40, 40}}},
-                       {Part::oneProp0, {{47, 7, 34, 34}}},
-                       {Part::oneNumber0, {{44, 32, 38, 10}, kNumberStyle}},
-                       {Part::oneTitle0, {{4, 48, 119, 14}, kItemTitleStyle}},
-                       {Part::oneSign, {{92, 2, 26, 26}}},
-                       {Part::twoBg1, {{14, 4, 40, 40}}},
-                       {Part::twoProp1, {{17, 7, 34, 34}}},
-                       {Part::twoNumber1, {{14, 32, 38, 10}, kNumberStyle}},
-                       {Part::twoTitle1, {{4, 48, 60, 14}, kItemTitleStyle}},
-                       {Part::twoBg2, {{72, 4, 40, 40}}},
-                       {Part::twoProp2, {{75, 7, 34, 34}}},
-                       {Part::twoNumber2, {{72, 32, 38, 10}, kNumberStyle}},
-                       {Part::twoTitle2, {{62, 48, 60, 14}, kItemTitleStyle}},
-                       {Part::twoSign, {{98, 2, 24, 24}}}}),
+const kit::TwinLayout<WarLevelPart> kLevel{
+    kit::Layout<WarLevelPart>(kit::Canvas::landscape,
+                              {{WarLevelPart::leftSide, {{3, 4, 55, 96}}},
+                               {WarLevelPart::rightSide, {{3, 129, 55, 96}}},
+                               {WarLevelPart::star, {{18, 103, 25, 25}}},
+                               {WarLevelPart::one, {{0, 0, 55, 96}}},
+                               {WarLevelPart::two, {{0, 0, 55, 96}}},
+                               {WarLevelPart::claim, {{0, 0, 55, 96}}},
+                               {WarLevelPart::oneBg0, {{10, 18, 36, 36}}},
+                               {WarLevelPart::oneProp0, {{13, 21, 30, 30}}},
+                               {WarLevelPart::oneNumber0, {{10, 44, 34, 9}, kNumberStyle}},
+                               {WarLevelPart::oneTitle0, {{0, 60, 55, 12}, kItemTitleStyle}},
+                               {WarLevelPart::oneSign, {{29, 2, 24, 24}}},
+                               {WarLevelPart::twoBg1, {{12, 4, 32, 32}}},
+                               {WarLevelPart::twoProp1, {{15, 7, 26, 26}}},
+                               {WarLevelPart::twoNumber1, {{12, 26, 30, 9}, kNumberStyle}},
+                               {WarLevelPart::twoTitle1, {{0, 36, 55, 10}, kItemTitleStyle}},
+                               {WarLevelPart::twoBg2, {{12, 50, 32, 32}}},
+                               {WarLevelPart::twoProp2, {{15, 53, 26, 26}}},
+                               {WarLevelPart::twoNumber2, {{12, 72, 30, 9}, kNumberStyle}},
+                               {WarLevelPart::twoTitle2, {{0, 82, 55, 10}, kItemTitleStyle}},
+                               {WarLevelPart::twoSign, {{31, 2, 22, 22}}}}),
+    kit::Layout<WarLevelPart>(kit::Canvas::portrait,
+                              {{WarLevelPart::leftSide, {{4, 3, 127, 68}}},
+                               {WarLevelPart::rightSide, {{139, 3, 127, 68}}},
+                               {WarLevelPart::star, {{123, 25, 24, 24}}},
+                               {WarLevelPart::one, {{0, 0, 127, 68}}},
+                               {WarLevelPart::two, {{0, 0, 127, 68}}},
+                               {WarLevelPart::claim, {{0, 0, 127, 68}}},
+                               {WarLevelPart::oneBg0, {{44, 4, 40, 40}}},
+                               {WarLevelPart::oneProp0, {{47, 7, 34, 34}}},
+                               {WarLevelPart::oneNumber0, {{44, 32, 38, 10}, kNumberStyle}},
+                               {WarLevelPart::oneTitle0, {{4, 48, 119, 14}, kItemTitleStyle}},
+                               {WarLevelPart::oneSign, {{92, 2, 26, 26}}},
+                               {WarLevelPart::twoBg1, {{14, 4, 40, 40}}},
+                               {WarLevelPart::twoProp1, {{17, 7, 34, 34}}},
+                               {WarLevelPart::twoNumber1, {{14, 32, 38, 10}, kNumberStyle}},
+                               {WarLevelPart::twoTitle1, {{4, 48, 60, 14}, kItemTitleStyle}},
+                               {WarLevelPart::twoBg2, {{72, 4, 40, 40}}},
+                               {WarLevelPart::twoProp2, {{75, 7, 34, 34}}},
+                               {WarLevelPart::twoNumber2, {{72, 32, 38, 10}, kNumberStyle}},
+                               {WarLevelPart::twoTitle2, {{62, 48, 60, 14}, kItemTitleStyle}},
+                               {WarLevelPart::twoSign, {{98, 2, 24, 24}}}}),
 };
 
 enum class HeadPart {
@@ -162,33 +162,33 @@ std::string newprop(kit::Canvas canvas, std::string_view name) {
                            std::string(name) + (kit::isLandscape(canvas) ? "_lan" : ""));
 }
 
-void buildSide(KXWarOrderSide& side, View& parent, kit::Canvas canvas, Part where, long tag) {
-    const auto at = [canvas](Part part) { return placed(kLevel, canvas, part); };
+void buildSide(KXWarOrderSide& side, View& parent, kit::Canvas canvas, WarLevelPart where, long tag) {
+    const auto at = [canvas](WarLevelPart part) { return placed(kLevel, canvas, part); };
     const auto sign = kit::bundlePath(kit::ImageFolder::newprop, "warorder_getprop_sign");
     side.roundBg = kit::image(parent, at(where), newprop(canvas, "warorder_proproundbg"));
     auto& bg = *side.roundBg;
     bg.setUserInteractionEnabled(true);
 
-    side.viewOne = kit::box(bg, at(Part::one));
-    side.viewOneBg0 = kit::image(*side.viewOne, at(Part::oneBg0));
-    side.viewOneProp0 = kit::image(*side.viewOne, at(Part::oneProp0));
-    side.viewOneNumber0 = kit::label(*side.viewOne, at(Part::oneNumber0));
-    side.viewOnePropTitle0 = kit::label(*side.viewOne, at(Part::oneTitle0));
-    side.viewOneSign = kit::image(*side.viewOne, at(Part::oneSign), sign);
+    side.viewOne = kit::box(bg, at(WarLevelPart::one));
+    side.viewOneBg0 = kit::image(*side.viewOne, at(WarLevelPart::oneBg0));
+    side.viewOneProp0 = kit::image(*side.viewOne, at(WarLevelPart::oneProp0));
+    side.viewOneNumber0 = kit::label(*side.viewOne, at(WarLevelPart::oneNumber0));
+    side.viewOnePropTitle0 = kit::label(*side.viewOne, at(WarLevelPart::oneTitle0));
+    side.viewOneSign = kit::image(*side.viewOne, at(WarLevelPart::oneSign), sign);
 
-    side.viewTwo = kit::box(bg, at(Part::two));
-    side.viewTwoBg1 = kit::image(*side.viewTwo, at(Part::twoBg1));
-    side.viewTwoProp1 = kit::image(*side.viewTwo, at(Part::twoProp1));
-    side.viewTwoNumber1 = kit::label(*side.viewTwo, at(Part::twoNumber1));
-    side.viewTwoPropTitle1 = kit::label(*side.viewTwo, at(Part::twoTitle1));
-    side.viewTwoBg2 = kit::image(*side.viewTwo, at(Part::twoBg2));
-    side.viewTwoProp2 = kit::image(*side.viewTwo, at(Part::twoProp2));
-    side.viewTwoNumber2 = kit::label(*side.viewTwo, at(Part::twoNumber2));
-    side.viewTwoPropTitle2 = kit::label(*side.viewTwo, at(Part::twoTitle2));
-    side.viewTwoSign = kit::image(*side.viewTwo, at(Part::twoSign), sign);
+    side.viewTwo = kit::box(bg, at(WarLevelPart::two));
+    side.viewTwoBg1 = kit::image(*side.viewTwo, at(WarLevelPart::twoBg1));
+    side.viewTwoProp1 = kit::image(*side.viewTwo, at(WarLevelPart::twoProp1));
+    side.viewTwoNumber1 = kit::label(*side.viewTwo, at(WarLevelPart::twoNumber1));
+    side.viewTwoPropTitle1 = kit::label(*side.viewTwo, at(WarLevelPart::twoTitle1));
+    side.viewTwoBg2 = kit::image(*side.viewTwo, at(WarLevelPart::twoBg2));
+    side.viewTwoProp2 = kit::image(*side.viewTwo, at(WarLevelPart::twoProp2));
+    side.viewTwoNumber2 = kit::label(*side.viewTwo, at(WarLevelPart::twoNumber2));
+    side.viewTwoPropTitle2 = kit::label(*side.viewTwo, at(WarLevelPart::twoTitle2));
+    side.viewTwoSign = kit::image(*side.viewTwo, at(WarLevelPart::twoSign), sign);
 
-    side.mask = kit::image(bg, at(Part::one), newprop(canvas, "warorder_prop_mask"));
-    side.claim = kit::button(bg, at(Part::claim));
+    side.mask = kit::image(bg, at(WarLevelPart::one), newprop(canvas, "warorder_prop_mask"));
+    side.claim = kit::button(bg, at(WarLevelPart::claim));
     side.claim->setTag(tag);
     for (const auto& group : {side.viewOne, side.viewTwo}) group->setHidden(true);
     side.mask->setHidden(true);
@@ -237,13 +237,14 @@ void KXWarOrderLevel<Base>::didCreate() {
     auto& content = *this->contentView();
     content.setBackgroundColor(Color::clear());
     const auto look = canvas();
-    buildSide(left_, content, look, Part::leftSide, 0);
-    buildSide(right_, content, look, Part::rightSide, 1);
+    buildSide(left_, content, look, WarLevelPart::leftSide, 0);
+    buildSide(right_, content, look, WarLevelPart::rightSide, 1);
     for (auto* side : {&left_, &right_}) {
         side->claim->addAction(weakAction(this, [this, control = side->claim.get()] { receiveClick(*control); }));
     }
-    star_ = kit::image(content, placed(kLevel, look, Part::star), kit::bundlePath(kit::ImageFolder::newprop, "warorder_star"));
-    starLabel_ = kit::label(content, placed(kLevel, look, Part::star));
+    star_ = kit::image(content, placed(kLevel, look, WarLevelPart::star),
+                       kit::bundlePath(kit::ImageFolder::newprop, "warorder_star"));
+    starLabel_ = kit::label(content, placed(kLevel, look, WarLevelPart::star));
     starLabel_->setTextAlignment(TextAlignment::Center);
 }
 

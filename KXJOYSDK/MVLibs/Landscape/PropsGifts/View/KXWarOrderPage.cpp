@@ -20,25 +20,27 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { content, rule, ruleButtonTop, menu, panel };
+enum class WarOrderPagePart { content, rule, ruleButtonTop, menu, panel };
 
 constexpr auto kCream = Color::rgb(255, 245, 214);
 constexpr auto kMenuColour = Color::rgb(248, 222, 154);
 constexpr auto kBrown = Color::rgb(101, 80, 46);
 constexpr auto kButtonStroke = Color::rgb(121, 94, 24);
 
-const kit::TwinLayout<Part> kLayout{
+const kit::TwinLayout<WarOrderPagePart> kWarOrderPageLayout{
     // The content's height is points, set where it is built.
-    kit::Layout<Part>(kit::Canvas::landscape,
-                      {{Part::content, {{15, 140, 474, 0}, {.backgroundColor = kCream}}},
-                       {Part::rule, {{30, 92, 280, 40}}},
-                       {Part::ruleButtonTop, {{0, 55, 0, 0}}}}),
-    kit::Layout<Part>(kit::Canvas::portrait,
-                      {{Part::content, {{25, 95, 320, 378}, {.backgroundColor = kCream}}},
-                       {Part::ruleButtonTop, {{0, 25, 0, 0}}},
-                       // Inside the content.
-                       {Part::menu, {{0, 0, 49, 378}, {.backgroundColor = kMenuColour}}},
-                       {Part::panel, {{50, 0, 270, 378}}}}),
+    kit::Layout<WarOrderPagePart>(
+        kit::Canvas::landscape,
+        {{WarOrderPagePart::content, {{15, 140, 474, 0}, {.backgroundColor = kCream}}},
+         {WarOrderPagePart::rule, {{30, 92, 280, 40}}},
+         {WarOrderPagePart::ruleButtonTop, {{0, 55, 0, 0}}}}),
+    kit::Layout<WarOrderPagePart>(
+        kit::Canvas::portrait,
+        {{WarOrderPagePart::content, {{25, 95, 320, 378}, {.backgroundColor = kCream}}},
+         {WarOrderPagePart::ruleButtonTop, {{0, 25, 0, 0}}},
+         // Inside the content.
+         {WarOrderPagePart::menu, {{0, 0, 49, 378}, {.backgroundColor = kMenuColour}}},
+         {WarOrderPagePart::panel, {{50, 0, 270, 378}}}}),
 };
 
 // Points, whatever the screen.
@@ -67,14 +69,14 @@ void KXWarOrderPage<Base>::didCreate() {
         buildPortrait();
     else
         buildLandscape();
-    buildButtons(kLayout(this->canvas(), Part::ruleButtonTop).frame.y);
+    buildButtons(kWarOrderPageLayout(this->canvas(), WarOrderPagePart::ruleButtonTop).frame.y);
 }
 
 template <class Base>
 void KXWarOrderPage<Base>::buildLandscape() {
-    const auto& layout = kLayout.of(this->canvas());
-    this->ruleLabel()->setFrame(layout[Part::rule].frame);
-    auto content = layout[Part::content];
+    const auto& layout = kWarOrderPageLayout.of(this->canvas());
+    this->ruleLabel()->setFrame(layout[WarOrderPagePart::rule].frame);
+    auto content = layout[WarOrderPagePart::content];
     content.frame.height = kStripHeight;
     contentBg_ = kit::box(*this->contentView(), content);
 
@@ -94,15 +96,15 @@ void KXWarOrderPage<Base>::buildLandscape() {
 
 template <class Base>
 void KXWarOrderPage<Base>::buildPortrait() {
-    const auto& layout = kLayout.of(this->canvas());
-    const auto content = layout[Part::content];
+    const auto& layout = kWarOrderPageLayout.of(this->canvas());
+    const auto content = layout[WarOrderPagePart::content];
     contentBg_ = kit::box(*this->contentView(), content);
     contentBg_->setMask(RoundedRect{{0, 0, content.frame.width, content.frame.height},
                                     kContentCorner * this->scale(),
                                     {.topLeft = true, .topRight = false, .bottomRight = false, .bottomLeft = true}});
 
     propsMenuVC_ = make<KXPorWarOrderMenuController>();
-    const auto menu = layout[Part::menu];
+    const auto menu = layout[WarOrderPagePart::menu];
     propsMenuVC_->view()->setFrame(menu.frame);
     kit::applyBox(*propsMenuVC_->view(), menu.style);
     contentBg_->addSubview(propsMenuVC_->view());
@@ -112,7 +114,7 @@ void KXWarOrderPage<Base>::buildPortrait() {
     }));
 
     rightDataVC_ = make<KXPorPrivilegeRightVc>();
-    rightDataVC_->view()->setFrame(layout[Part::panel].frame);
+    rightDataVC_->view()->setFrame(layout[WarOrderPagePart::panel].frame);
     contentBg_->addSubview(rightDataVC_->view());
     rightDataVC_->setEventHandlerBlock(weakAction(
         this, [this](KXSubviewEventType type, const os::Json& object) { levelEvent(type, object); }));

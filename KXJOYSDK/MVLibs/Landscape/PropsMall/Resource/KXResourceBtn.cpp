@@ -6,7 +6,7 @@
 namespace kx {
 
 using namespace os::ui;
-using Part = KXResourceBtn::Part;
+using ResourceBtnPart = KXResourceBtn::Part;
 
 namespace {
 
@@ -18,27 +18,29 @@ constexpr kit::Style kNameStyle{.fontSize = 10,
 constexpr kit::Style kMoneyStyle{
     .fontSize = 12, .bold = true, .textColor = Color::rgb(255, 253, 248), .alignment = TextAlignment::Center};
 
-const kit::Layout<Part> kLayout(kit::Canvas::landscape, {
-                                                            {Part::prop_getImg, {{0, 0, 47.5, 47.5}}},
-                                                            {Part::icon, {{28, 12, 40, 40}}},
-                                                            {Part::name, {{0, 52, 95, 30}, kNameStyle}},
-                                                            {Part::money, {{0, 80, 95, 20}, kMoneyStyle}},
-                                                        });
+const kit::Layout<ResourceBtnPart> kResourceBtnLayout(
+    kit::Canvas::landscape, {
+                                {ResourceBtnPart::prop_getImg, {{0, 0, 47.5, 47.5}}},
+                                {ResourceBtnPart::icon, {{28, 12, 40, 40}}},
+                                {ResourceBtnPart::name, {{0, 52, 95, 30}, kNameStyle}},
+                                {ResourceBtnPart::money, {{0, 80, 95, 20}, kMoneyStyle}},
+                            });
 
 }  // namespace
 
 void KXResourceBtn::didCreate() {
     Button::didCreate();
-    build(kLayout, kit::ImageFolder::mall);
+    build(kResourceBtnLayout, kit::ImageFolder::mall);
 }
 
-void KXResourceBtn::build(const kit::Layout<Part>& layout, kit::ImageFolder folder) {
+void KXResourceBtn::build(const kit::Layout<ResourceBtnPart>& layout, kit::ImageFolder folder) {
     setBackgroundImageNamed(kit::bundlePath(folder, "bg_reitem_normal"));
     setBackgroundImageNamed(kit::bundlePath(folder, "bg_reitem_select"), ControlState::Selected);
-    prop_getImg_ = kit::image(*this, layout[Part::prop_getImg], kit::bundlePath(folder, "getforfreetips"));
-    icon_ = kit::image(*this, layout[Part::icon]);
-    name_ = kit::label(*this, layout[Part::name]);
-    money_ = kit::label(*this, layout[Part::money]);
+    prop_getImg_ =
+        kit::image(*this, layout[ResourceBtnPart::prop_getImg], kit::bundlePath(folder, "getforfreetips"));
+    icon_ = kit::image(*this, layout[ResourceBtnPart::icon]);
+    name_ = kit::label(*this, layout[ResourceBtnPart::name]);
+    money_ = kit::label(*this, layout[ResourceBtnPart::money]);
     for (View* part : {static_cast<View*>(prop_getImg_.get()), static_cast<View*>(icon_.get()),
                        static_cast<View*>(name_.get()), static_cast<View*>(money_.get())})
         part->setUserInteractionEnabled(false);

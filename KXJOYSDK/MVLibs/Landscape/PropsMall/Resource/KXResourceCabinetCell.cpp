@@ -9,32 +9,32 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { tab, ruleContent, descBg, propsName, propsImg, scrollView, heading, line };
+enum class CabinetPart { tab, ruleContent, descBg, propsName, propsImg, scrollView, heading, line };
 
 // In the content image, which stands at 10, 85 of the page.
-const kit::Layout<Part> kLayout(kit::Canvas::landscape,
-                                {
-                                    {Part::tab, {{18, 7, 98, 105}}},
-                                    {Part::ruleContent,
-                                     {{20, 219, 206, 26},
-                                      {.fontName = resource::kFont,
-                                       .fontSize = 8,
-                                       .textColor = Color::rgb(231, 146, 92),
-                                       .alignment = TextAlignment::Left,
-                                       .lines = 0}}},
-                                    {Part::descBg, {{239, 7, 192, 235}}},
-                                    {Part::propsName,
-                                     {{48, 12, 100, 20},
-                                      {.fontSize = 10,
-                                       .bold = true,
-                                       .textColor = resource::kBrown,
-                                       .alignment = TextAlignment::Center,
-                                       .lines = 0}}},
-                                    {Part::propsImg, {{75, 34, 53, 53}}},
-                                    {Part::scrollView, {{23, 112, 149, 63}}},
-                                    {Part::heading, {{5, 5, 141, 10}, resource::kHeadingStyle}},
-                                    {Part::line, {{12, 15, 125, 10}, resource::kLineStyle}},
-                                });
+const kit::Layout<CabinetPart> kCabinetLayout(
+    kit::Canvas::landscape, {
+                                {CabinetPart::tab, {{18, 7, 98, 105}}},
+                                {CabinetPart::ruleContent,
+                                 {{20, 219, 206, 26},
+                                  {.fontName = resource::kFont,
+                                   .fontSize = 8,
+                                   .textColor = Color::rgb(231, 146, 92),
+                                   .alignment = TextAlignment::Left,
+                                   .lines = 0}}},
+                                {CabinetPart::descBg, {{239, 7, 192, 235}}},
+                                {CabinetPart::propsName,
+                                 {{48, 12, 100, 20},
+                                  {.fontSize = 10,
+                                   .bold = true,
+                                   .textColor = resource::kBrown,
+                                   .alignment = TextAlignment::Center,
+                                   .lines = 0}}},
+                                {CabinetPart::propsImg, {{75, 34, 53, 53}}},
+                                {CabinetPart::scrollView, {{23, 112, 149, 63}}},
+                                {CabinetPart::heading, {{5, 5, 141, 10}, resource::kHeadingStyle}},
+                                {CabinetPart::line, {{12, 15, 125, 10}, resource::kLineStyle}},
+                            });
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void KXResourceCabinetCell::didCreate() {
     auto& content = *cellContentImage();
     content.setImageNamed(kit::bundlePath(kit::ImageFolder::mall, "bg_content"));
     content.setUserInteractionEnabled(true);
-    const auto tab = kLayout.at(Part::tab).frame;
+    const auto tab = kCabinetLayout.at(CabinetPart::tab).frame;
     buildTabs(
         content, [] { return make<KXResourceBtn>(); },
         [&](std::size_t i) {
@@ -52,21 +52,21 @@ void KXResourceCabinetCell::didCreate() {
                             tab.y + 110 * static_cast<double>(i / 2), tab.width, tab.height}
                 .scaled(s);
         });
-    ruleContent_ = kit::label(content, kLayout[Part::ruleContent]);
+    ruleContent_ = kit::label(content, kCabinetLayout[CabinetPart::ruleContent]);
 
-    descBg_ =
-        kit::image(content, kLayout[Part::descBg], kit::bundlePath(kit::ImageFolder::mall, "bg_shopprop"));
+    descBg_ = kit::image(content, kCabinetLayout[CabinetPart::descBg],
+                         kit::bundlePath(kit::ImageFolder::mall, "bg_shopprop"));
     descBg_->setUserInteractionEnabled(true);
-    propsName_ = kit::label(*descBg_, kLayout[Part::propsName]);
-    propsImg_ = kit::image(*descBg_, kLayout[Part::propsImg]);
-    lists_.build(*descBg_, kLayout[Part::scrollView].frame,
+    propsName_ = kit::label(*descBg_, kCabinetLayout[CabinetPart::propsName]);
+    propsImg_ = kit::image(*descBg_, kCabinetLayout[CabinetPart::propsImg]);
+    lists_.build(*descBg_, kCabinetLayout[CabinetPart::scrollView].frame,
                  {.titleX = 5 * s,
                   .titleCut = 8 * s,
                   .descX = 12 * s,
                   .descCut = 24 * s,
                   .top = 5 * s,
                   .titleHeight = 10 * s},
-                 kLayout[Part::heading], kLayout[Part::line]);
+                 kCabinetLayout[CabinetPart::heading], kCabinetLayout[CabinetPart::line]);
     buildControls(*descBg_, kit::ImageFolder::mall, 11, 10);
 }
 

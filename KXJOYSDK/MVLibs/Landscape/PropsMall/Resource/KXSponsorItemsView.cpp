@@ -9,18 +9,19 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { propsName, ruleContent, propsImg, scrollView, heading, line };
+enum class SponsorItemsPart { propsName, ruleContent, propsImg, scrollView, heading, line };
 
 // The card is 108 x 226 units; its scroll area 98 wide.
-const kit::Layout<Part> kLayout(kit::Canvas::landscape,
-                                {
-                                    {Part::propsName, {{5, 12, 98, 18}, resource::captionStyle(10)}},
-                                    {Part::ruleContent, {{25, 36, 60, 12}, resource::captionStyle(9)}},
-                                    {Part::propsImg, {{36, 50, 32, 32}}},
-                                    {Part::scrollView, {{5, 96, 98, 80}}},
-                                    {Part::heading, {{2, 5, 94, 10}, resource::kHeadingStyle}},
-                                    {Part::line, {{5, 15, 88, 10}, resource::kLineStyle}},
-                                });
+const kit::Layout<SponsorItemsPart> kSponsorItemsLayout(
+    kit::Canvas::landscape,
+    {
+        {SponsorItemsPart::propsName, {{5, 12, 98, 18}, resource::captionStyle(10)}},
+        {SponsorItemsPart::ruleContent, {{25, 36, 60, 12}, resource::captionStyle(9)}},
+        {SponsorItemsPart::propsImg, {{36, 50, 32, 32}}},
+        {SponsorItemsPart::scrollView, {{5, 96, 98, 80}}},
+        {SponsorItemsPart::heading, {{2, 5, 94, 10}, resource::kHeadingStyle}},
+        {SponsorItemsPart::line, {{5, 15, 88, 10}, resource::kLineStyle}},
+    });
 
 }  // namespace
 
@@ -29,10 +30,11 @@ void KXSponsorItemsView::didCreate() {
     const double s = kit::scaleOf(kit::Canvas::landscape);
     descBg_ = kit::image(*this, {bounds()}, kit::bundlePath(kit::ImageFolder::mall, "img_sponsorBg"));
     descBg_->setUserInteractionEnabled(true);
-    propsName_ = kit::label(*descBg_, kLayout[Part::propsName]);
-    ruleContent_ = kit::label(*descBg_, kLayout[Part::ruleContent]);
-    propsImg_ = kit::image(*descBg_, kLayout[Part::propsImg]);
-    buildLists(kLayout[Part::scrollView], kLayout[Part::heading], kLayout[Part::line]);
+    propsName_ = kit::label(*descBg_, kSponsorItemsLayout[SponsorItemsPart::propsName]);
+    ruleContent_ = kit::label(*descBg_, kSponsorItemsLayout[SponsorItemsPart::ruleContent]);
+    propsImg_ = kit::image(*descBg_, kSponsorItemsLayout[SponsorItemsPart::propsImg]);
+    buildLists(kSponsorItemsLayout[SponsorItemsPart::scrollView],
+               kSponsorItemsLayout[SponsorItemsPart::heading], kSponsorItemsLayout[SponsorItemsPart::line]);
     buildControls(s, 7);
 }
 

@@ -9,31 +9,32 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { strip, ruleContent, card };
+enum class SponsorVipPart { strip, ruleContent, card };
 
-const kit::Layout<Part> kLayout(kit::Canvas::landscape, {
-                                                            {Part::strip, {{15, 88, 445, 226}}},
-                                                            // Its top 10 units above the strip's bottom.
-                                                            {Part::ruleContent,
-                                                             {{20, 304, 445, 26},
-                                                              {.fontName = "FZCuYuan-M03S",
-                                                               .fontSize = 8,
-                                                               .textColor = Color::rgb(231, 146, 92),
-                                                               .alignment = TextAlignment::Left,
-                                                               .lines = 0}}},
-                                                            {Part::card, {{0, 0, 108, 226}}},
-                                                        });
+const kit::Layout<SponsorVipPart> kSponsorVipLayout(kit::Canvas::landscape,
+                                                    {
+                                                        {SponsorVipPart::strip, {{15, 88, 445, 226}}},
+                                                        // Its top 10 units above the strip's bottom.
+                                                        {SponsorVipPart::ruleContent,
+                                                         {{20, 304, 445, 26},
+                                                          {.fontName = "FZCuYuan-M03S",
+                                                           .fontSize = 8,
+                                                           .textColor = Color::rgb(231, 146, 92),
+                                                           .alignment = TextAlignment::Left,
+                                                           .lines = 0}}},
+                                                        {SponsorVipPart::card, {{0, 0, 108, 226}}},
+                                                    });
 
 }  // namespace
 
 void KXSponsorVIPPropsCell::didCreate() {
     KXSponsorPage::didCreate();
     cellContentImage()->setHidden(true);
-    scrollView_ = contentView()->add<ScrollView>(kLayout[Part::strip].frame);
+    scrollView_ = contentView()->add<ScrollView>(kSponsorVipLayout[SponsorVipPart::strip].frame);
     // Points, as the page was designed: the strip does not scroll on a larger screen either.
     scrollView_->setContentSize({445, 226});
-    ruleContent_ = kit::label(*contentView(), kLayout[Part::ruleContent]);
-    const auto card = kLayout[Part::card].frame;
+    ruleContent_ = kit::label(*contentView(), kSponsorVipLayout[SponsorVipPart::ruleContent]);
+    const auto card = kSponsorVipLayout[SponsorVipPart::card].frame;
     for (std::size_t i = 0; i < kCards; ++i) {
         auto each = scrollView_->add<KXSponsorItemsView>(
             os::Rect{card.width * static_cast<double>(i), card.y, card.width, card.height});

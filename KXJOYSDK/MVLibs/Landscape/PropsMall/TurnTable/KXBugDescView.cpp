@@ -10,7 +10,7 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { desc, getBtn };
+enum class BugDescPart { desc, getBtn };
 
 constexpr Color kBrown = Color::rgb(164, 70, 56), kButtonBrown = Color::rgb(143, 62, 13),
                 kGrey = Color::rgb(89, 89, 89);
@@ -18,11 +18,11 @@ constexpr kit::Style kDesc{
     .fontName = "Helvetica", .fontSize = 9, .textColor = kBrown, .alignment = TextAlignment::Left};
 constexpr kit::Style kButton{.fontName = "FZCuYuan-M03S", .fontSize = 9, .textColor = kButtonBrown};
 
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape,
-                      {{Part::desc, {{8, 0, 122, 25}, kDesc}}, {Part::getBtn, {{130, 3, 45, 18}, kButton}}}),
-    kit::Layout<Part>(kit::Canvas::portrait,
-                      {{Part::desc, {{8, 0, 142, 25}, kDesc}}, {Part::getBtn, {{150, 3, 45, 18}, kButton}}}),
+const kit::TwinLayout<BugDescPart> kBugDescLayout{
+    kit::Layout<BugDescPart>(kit::Canvas::landscape, {{BugDescPart::desc, {{8, 0, 122, 25}, kDesc}},
+                                                      {BugDescPart::getBtn, {{130, 3, 45, 18}, kButton}}}),
+    kit::Layout<BugDescPart>(kit::Canvas::portrait, {{BugDescPart::desc, {{8, 0, 142, 25}, kDesc}},
+                                                     {BugDescPart::getBtn, {{150, 3, 45, 18}, kButton}}}),
 };
 
 std::string mall(std::string_view name) {
@@ -33,8 +33,8 @@ std::string mall(std::string_view name) {
 
 void KXBugDescView::didCreate() {
     View::didCreate();
-    desc_ = kit::label(*this, kLayout[Part::desc]);
-    getBtn_ = kit::button(*this, kLayout[Part::getBtn], "领取");
+    desc_ = kit::label(*this, kBugDescLayout[BugDescPart::desc]);
+    getBtn_ = kit::button(*this, kBugDescLayout[BugDescPart::getBtn], "领取");
     getBtn_->setBackgroundImageNamed(mall("btn_buggift_normal"));
     const auto claim = weakAction(this, &KXBugDescView::getBtnClick);
     getBtn_->addAction(claim, ControlEvent::TouchUpInside);

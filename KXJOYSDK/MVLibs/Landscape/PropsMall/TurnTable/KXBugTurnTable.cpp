@@ -14,7 +14,7 @@ namespace {
 
 using namespace turntable::styles;
 
-enum class Part {
+enum class BugTurnTablePart {
     topTip,
     topTipRule,
     wheel,
@@ -62,35 +62,37 @@ constexpr double kRowHeight = 25;
 
 // The plate lies 10 points below the page picture in landscape and 5 points from the top in portrait;
 // the draw button 52 points right of the gift frame in landscape.
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape, {{Part::topTip, {{15, 50, 150, 10}}},
-                                               {Part::topTipRule, {{15, 60, 150, 10}, kTopTip}},
-                                               {Part::wheel, {{12, 76, 260, 269}}},
-                                               {Part::plate, {{272, 85, 145, 27}}},
-                                               {Part::nums, {{0, 0, 145, 27}, kNums}},
-                                               {Part::giftFrame, {{272, 0, 180, 152}}},
-                                               {Part::button, {{0, 290, 74, 40}}},
-                                               {Part::title, {{6, 2, 172, 18}, kListTitle}},
-                                               {Part::list, {{0, 18, 180, 69}}},
-                                               {Part::tips, {{8, 97, 164, 22}, kSmall}},
-                                               {Part::mail, {{8, 130, 157, 11}}},
-                                               {Part::mailFill, {{0, 0, 0, 11}}},
-                                               {Part::mailTips, {{0, 120, 180, 10}, kMailTips}},
-                                               {Part::masking, {{92, 92, 77, 77}}},
-                                               {Part::centre, {{23, 23, 30, 30}}}}),
-    kit::Layout<Part>(kit::Canvas::portrait, {{Part::wheel, {{30, 5, 260, 269}}},
-                                              {Part::plate, {{256, 0, 80, 27}}},
-                                              {Part::nums, {{26, 0, 54, 27}, kNums}},
-                                              {Part::giftFrame, {{40, 268, 208, 115}}},
-                                              {Part::button, {{255, 340, 74, 40}}},
-                                              {Part::title, {{6, 2, 200, 18}, kListTitle}},
-                                              {Part::list, {{0, 18, 208, 95}}},
-                                              {Part::tips, {{32, 30, 270, 20}, kPortraitTips}},
-                                              {Part::mail, {{60, 58, 155, 12}}},
-                                              {Part::mailFill, {{0, 0, 0, 12}}},
-                                              {Part::mailTips, {{60, 48, 155, 10}, kMailTips}},
-                                              {Part::masking, {{92, 92, 77, 77}}},
-                                              {Part::centre, {{23, 23, 30, 30}}}}),
+const kit::TwinLayout<BugTurnTablePart> kBugTurnTableLayout{
+    kit::Layout<BugTurnTablePart>(kit::Canvas::landscape,
+                                  {{BugTurnTablePart::topTip, {{15, 50, 150, 10}}},
+                                   {BugTurnTablePart::topTipRule, {{15, 60, 150, 10}, kTopTip}},
+                                   {BugTurnTablePart::wheel, {{12, 76, 260, 269}}},
+                                   {BugTurnTablePart::plate, {{272, 85, 145, 27}}},
+                                   {BugTurnTablePart::nums, {{0, 0, 145, 27}, kNums}},
+                                   {BugTurnTablePart::giftFrame, {{272, 0, 180, 152}}},
+                                   {BugTurnTablePart::button, {{0, 290, 74, 40}}},
+                                   {BugTurnTablePart::title, {{6, 2, 172, 18}, kListTitle}},
+                                   {BugTurnTablePart::list, {{0, 18, 180, 69}}},
+                                   {BugTurnTablePart::tips, {{8, 97, 164, 22}, kSmall}},
+                                   {BugTurnTablePart::mail, {{8, 130, 157, 11}}},
+                                   {BugTurnTablePart::mailFill, {{0, 0, 0, 11}}},
+                                   {BugTurnTablePart::mailTips, {{0, 120, 180, 10}, kMailTips}},
+                                   {BugTurnTablePart::masking, {{92, 92, 77, 77}}},
+                                   {BugTurnTablePart::centre, {{23, 23, 30, 30}}}}),
+    kit::Layout<BugTurnTablePart>(kit::Canvas::portrait,
+                                  {{BugTurnTablePart::wheel, {{30, 5, 260, 269}}},
+                                   {BugTurnTablePart::plate, {{256, 0, 80, 27}}},
+                                   {BugTurnTablePart::nums, {{26, 0, 54, 27}, kNums}},
+                                   {BugTurnTablePart::giftFrame, {{40, 268, 208, 115}}},
+                                   {BugTurnTablePart::button, {{255, 340, 74, 40}}},
+                                   {BugTurnTablePart::title, {{6, 2, 200, 18}, kListTitle}},
+                                   {BugTurnTablePart::list, {{0, 18, 208, 95}}},
+                                   {BugTurnTablePart::tips, {{32, 30, 270, 20}, kPortraitTips}},
+                                   {BugTurnTablePart::mail, {{60, 58, 155, 12}}},
+                                   {BugTurnTablePart::mailFill, {{0, 0, 0, 12}}},
+                                   {BugTurnTablePart::mailTips, {{60, 48, 155, 10}, kMailTips}},
+                                   {BugTurnTablePart::masking, {{92, 92, 77, 77}}},
+                                   {BugTurnTablePart::centre, {{23, 23, 30, 30}}}}),
 };
 
 template <class Base>
@@ -102,15 +104,15 @@ template <class Base>
 void KXBugTurnTable<Base>::didCreate() {
     Base::didCreate();
     auto& content = *this->contentView();
-    const auto at = [&](Part part) { return this->place(kLayout, part); };
+    const auto at = [&](BugTurnTablePart part) { return this->place(kBugTurnTableLayout, part); };
     const double s = this->scale();
-    os::Rect plate = at(Part::plate).frame;
-    os::Rect giftFrame = at(Part::giftFrame).frame;
-    os::Rect button = at(Part::button).frame;
+    os::Rect plate = at(BugTurnTablePart::plate).frame;
+    os::Rect giftFrame = at(BugTurnTablePart::giftFrame).frame;
+    os::Rect button = at(BugTurnTablePart::button).frame;
     View* tipsParent = nullptr;
     if constexpr (kLandscape<Base>) {
-        this->topTipLabel()->setFrame(at(Part::topTip).frame);
-        topTipRuleLabel_ = kit::label(content, at(Part::topTipRule));
+        this->topTipLabel()->setFrame(at(BugTurnTablePart::topTip).frame);
+        topTipRuleLabel_ = kit::label(content, at(BugTurnTablePart::topTipRule));
         this->cellContentImage()->setImageNamed(this->mall("bg_conbug_turnable"));
         plate.y = this->cellContentImage()->y() + 10;
         giftFrame.y = plate.maxY() + 8 * s;
@@ -118,7 +120,7 @@ void KXBugTurnTable<Base>::didCreate() {
     } else {
         plate.y = 5;
     }
-    turnableBg_ = kit::image(content, at(Part::wheel), this->mall("turnable_bug"));
+    turnableBg_ = kit::image(content, at(BugTurnTablePart::wheel), this->mall("turnable_bug"));
     turnableBg_->setUserInteractionEnabled(true);
     welfare_numsBg_ = kit::image(content, {.frame = plate},
                                  this->mall(kLandscape<Base> ? "frame_welfare_nums" : "frame_welfare_key"));
@@ -126,7 +128,7 @@ void KXBugTurnTable<Base>::didCreate() {
         kit::image(content, {.frame = giftFrame},
                    kLandscape<Base> ? this->mall("frame_buggift") : this->portrait("frame_welfaregift"));
     buggiftBg_->setUserInteractionEnabled(true);
-    welfare_nums_ = kit::label(*welfare_numsBg_, at(Part::nums));
+    welfare_nums_ = kit::label(*welfare_numsBg_, at(BugTurnTablePart::nums));
     lotteryBtn_ = kit::button(content, {.frame = button});
     for (const auto state : {ControlState::Normal, ControlState::Highlighted})
         lotteryBtn_->setBackgroundImageNamed(this->mall("btn_lottery_click"), state);
@@ -135,8 +137,8 @@ void KXBugTurnTable<Base>::didCreate() {
     // Only the portrait button draws on a touch that slides off it.
     if constexpr (!kLandscape<Base>) lotteryBtn_->addAction(draw, ControlEvent::TouchUpOutside);
 
-    bugGiftTitle_ = kit::label(*buggiftBg_, at(Part::title));
-    scrollView_ = buggiftBg_->add<ScrollView>(at(Part::list).frame);
+    bugGiftTitle_ = kit::label(*buggiftBg_, at(BugTurnTablePart::title));
+    scrollView_ = buggiftBg_->add<ScrollView>(at(BugTurnTablePart::list).frame);
     scrollView_->setContentSize(buggiftBg_->size());
     if constexpr (kLandscape<Base>) {
         tipsParent = buggiftBg_.get();
@@ -144,22 +146,23 @@ void KXBugTurnTable<Base>::didCreate() {
         this->bottomTips()->setHidden(true);
         tipsParent = this->bottomBg().get();
     }
-    bugGiftTips_ = kit::label(*tipsParent, at(Part::tips),
+    bugGiftTips_ = kit::label(*tipsParent, at(BugTurnTablePart::tips),
                               kLandscape<Base> ? kTips : "每隔15秒系统将为您自动领取一次奖励 请注意查收邮件");
-    mailBg_ = kit::image(*tipsParent, at(Part::mail), this->mall("progress_bug"));
+    mailBg_ = kit::image(*tipsParent, at(BugTurnTablePart::mail), this->mall("progress_bug"));
     mailBg_->setClipsToBounds(true);
     mailBg_->setHidden(true);
-    progressBg_ = kit::image(*mailBg_, at(Part::mailFill), this->mall("progress_bug_send"));
-    mailTips_ = kit::label(*tipsParent, at(Part::mailTips), kMailTips);
+    progressBg_ = kit::image(*mailBg_, at(BugTurnTablePart::mailFill), this->mall("progress_bug_send"));
+    mailTips_ = kit::label(*tipsParent, at(BugTurnTablePart::mailTips), kMailTips);
     mailTips_->setHidden(true);
 
     this->placeSegments(*turnableBg_, {95, 5, {}});
-    centerMasking_ = kit::image(*turnableBg_, at(Part::masking), this->mall("bg_turmable_cmasking"));
+    centerMasking_ =
+        kit::image(*turnableBg_, at(BugTurnTablePart::masking), this->mall("bg_turmable_cmasking"));
     centerMasking_->setUserInteractionEnabled(true);
     centerPropsBg_ =
         kit::image(*centerMasking_, {.frame = centerMasking_->bounds()}, this->mall("bg_bugwelfareitem"));
     centerPropsBg_->setUserInteractionEnabled(true);
-    centerImg_ = kit::image(*centerMasking_, at(Part::centre));
+    centerImg_ = kit::image(*centerMasking_, at(BugTurnTablePart::centre));
     this->addTap(*centerImg_, &KXBugTurnTable::tapCenterImg);
 }
 

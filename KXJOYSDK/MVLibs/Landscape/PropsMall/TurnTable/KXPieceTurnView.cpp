@@ -12,20 +12,21 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { maskingBg, iconBg, icon, name, selectBtn, arrow, tipsBtn };
+enum class PieceTurnPart { maskingBg, iconBg, icon, name, selectBtn, arrow, tipsBtn };
 
 constexpr kit::Style kCaption{
     .fontSize = 9, .bold = true, .textColor = Color::rgb(235, 247, 244), .alignment = TextAlignment::Center};
 
-const kit::Layout<Part> kLayout(kit::Canvas::current, {
-                                                          {Part::maskingBg, {{30, 38, 32, 32}}},
-                                                          {Part::iconBg, {{26, 34, 40, 40}}},
-                                                          {Part::icon, {{6, 5, 28, 28}}},
-                                                          {Part::name, {{18, 15, 60, 13}, kCaption}},
-                                                          {Part::selectBtn, {{0, 0, 95, 118}}},
-                                                          {Part::arrow, {{36, 68, 21, 45}}},
-                                                          {Part::tipsBtn, {{26, 0, 40, 74}}},
-                                                      });
+const kit::Layout<PieceTurnPart> kPieceTurnLayout(kit::Canvas::current,
+                                                  {
+                                                      {PieceTurnPart::maskingBg, {{30, 38, 32, 32}}},
+                                                      {PieceTurnPart::iconBg, {{26, 34, 40, 40}}},
+                                                      {PieceTurnPart::icon, {{6, 5, 28, 28}}},
+                                                      {PieceTurnPart::name, {{18, 15, 60, 13}, kCaption}},
+                                                      {PieceTurnPart::selectBtn, {{0, 0, 95, 118}}},
+                                                      {PieceTurnPart::arrow, {{36, 68, 21, 45}}},
+                                                      {PieceTurnPart::tipsBtn, {{26, 0, 40, 74}}},
+                                                  });
 
 constexpr double kHeight = 118;
 
@@ -37,13 +38,13 @@ std::string mall(std::string_view name) {
 
 void KXPieceTurnView::didCreate() {
     View::didCreate();
-    maskingBg_ = kit::image(*this, kLayout[Part::maskingBg], mall("bg_item_bug"));
-    iconBg_ = kit::image(*this, kLayout[Part::iconBg], mall("frame_item"));
-    icon_ = kit::image(*iconBg_, kLayout[Part::icon]);
-    name_ = kit::label(*this, kLayout[Part::name]);
-    selectBtn_ = kit::button(*this, kLayout[Part::selectBtn]);
-    arrow_ = kit::image(*selectBtn_, kLayout[Part::arrow], mall("arrow_lottery_bug"));
-    tipsBtn_ = kit::button(*this, kLayout[Part::tipsBtn]);
+    maskingBg_ = kit::image(*this, kPieceTurnLayout[PieceTurnPart::maskingBg], mall("bg_item_bug"));
+    iconBg_ = kit::image(*this, kPieceTurnLayout[PieceTurnPart::iconBg], mall("frame_item"));
+    icon_ = kit::image(*iconBg_, kPieceTurnLayout[PieceTurnPart::icon]);
+    name_ = kit::label(*this, kPieceTurnLayout[PieceTurnPart::name]);
+    selectBtn_ = kit::button(*this, kPieceTurnLayout[PieceTurnPart::selectBtn]);
+    arrow_ = kit::image(*selectBtn_, kPieceTurnLayout[PieceTurnPart::arrow], mall("arrow_lottery_bug"));
+    tipsBtn_ = kit::button(*this, kPieceTurnLayout[PieceTurnPart::tipsBtn]);
     tipsBtn_->addAction(weakAction(this, &KXPieceTurnView::tapTurnView));
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 using namespace turntable::styles;
 
-enum class Part {
+enum class SuperTurnTablePart {
     wheel,
     floatImg,
     keyBadge,
@@ -42,37 +42,39 @@ constexpr kit::Style kBarLabel{.fontName = KXPropsPageCell::kFont,
 // The bar is 146 units long: across in landscape, upright in portrait.
 constexpr double kBar = 146;
 
-const kit::TwinLayout<Part> kLayout{
-    kit::Layout<Part>(kit::Canvas::landscape, {{Part::wheel, {{34, 80, 265, 285}}},
-                                               {Part::floatImg, {{219, 92, 58, 52}}},
-                                               {Part::keyBadge, {{10, 85, 70, 27}}},
-                                               {Part::keyNums, {{26, 0, 44, 27}, kNums}},
-                                               {Part::prizeBox, {{282, 105, 186, 198}}},
-                                               {Part::title, {{24, 37, 135, 15}, kTitle}},
-                                               {Part::rules, {{24, 52, 140, 130}, kRules}},
-                                               {Part::five, {{379, 300, 68, 26}}},
-                                               {Part::one, {{293, 300, 68, 26}}},
-                                               {Part::masking, {{94, 88, 77, 77}}},
-                                               {Part::centre, {{23, 22, 30, 30}}},
-                                               {Part::bar, {{300, 108, kBar, 14}}},
-                                               {Part::fill, {{0, 0, kBar, 14}}},
-                                               {Part::barLabel, {{0, 0, kBar, 14}, kBarLabel}},
-                                               {Part::claim, {{282, 95, 38, 38}}}}),
-    kit::Layout<Part>(kit::Canvas::portrait, {{Part::wheel, {{30, 5, 265, 285}}},
-                                              {Part::floatImg, {{215, 17, 58, 52}}},
-                                              {Part::keyBadge, {{266, 0, 70, 27}}},
-                                              {Part::keyNums, {{26, 0, 44, 27}, kNums}},
-                                              {Part::prizeBox, {{40, 268, 208, 115}}},
-                                              {Part::title, {{12, 8, 190, 15}, kTitle}},
-                                              {Part::rules, {{12, 23, 190, 100}, kRules}},
-                                              {Part::five, {{260, 295, 68, 26}}},
-                                              {Part::one, {{260, 346, 68, 26}}},
-                                              {Part::masking, {{94, 88, 77, 77}}},
-                                              {Part::centre, {{23, 22, 30, 30}}},
-                                              {Part::bar, {{307, 105, 14, kBar}}},
-                                              {Part::fill, {{0, 0, 14, kBar}}},
-                                              {Part::barLabel, {{0, 0, kBar, 14}, kBarLabel}},
-                                              {Part::claim, {{295, 230, 38, 38}}}}),
+const kit::TwinLayout<SuperTurnTablePart> kSuperTurnTableLayout{
+    kit::Layout<SuperTurnTablePart>(kit::Canvas::landscape,
+                                    {{SuperTurnTablePart::wheel, {{34, 80, 265, 285}}},
+                                     {SuperTurnTablePart::floatImg, {{219, 92, 58, 52}}},
+                                     {SuperTurnTablePart::keyBadge, {{10, 85, 70, 27}}},
+                                     {SuperTurnTablePart::keyNums, {{26, 0, 44, 27}, kNums}},
+                                     {SuperTurnTablePart::prizeBox, {{282, 105, 186, 198}}},
+                                     {SuperTurnTablePart::title, {{24, 37, 135, 15}, kTitle}},
+                                     {SuperTurnTablePart::rules, {{24, 52, 140, 130}, kRules}},
+                                     {SuperTurnTablePart::five, {{379, 300, 68, 26}}},
+                                     {SuperTurnTablePart::one, {{293, 300, 68, 26}}},
+                                     {SuperTurnTablePart::masking, {{94, 88, 77, 77}}},
+                                     {SuperTurnTablePart::centre, {{23, 22, 30, 30}}},
+                                     {SuperTurnTablePart::bar, {{300, 108, kBar, 14}}},
+                                     {SuperTurnTablePart::fill, {{0, 0, kBar, 14}}},
+                                     {SuperTurnTablePart::barLabel, {{0, 0, kBar, 14}, kBarLabel}},
+                                     {SuperTurnTablePart::claim, {{282, 95, 38, 38}}}}),
+    kit::Layout<SuperTurnTablePart>(kit::Canvas::portrait,
+                                    {{SuperTurnTablePart::wheel, {{30, 5, 265, 285}}},
+                                     {SuperTurnTablePart::floatImg, {{215, 17, 58, 52}}},
+                                     {SuperTurnTablePart::keyBadge, {{266, 0, 70, 27}}},
+                                     {SuperTurnTablePart::keyNums, {{26, 0, 44, 27}, kNums}},
+                                     {SuperTurnTablePart::prizeBox, {{40, 268, 208, 115}}},
+                                     {SuperTurnTablePart::title, {{12, 8, 190, 15}, kTitle}},
+                                     {SuperTurnTablePart::rules, {{12, 23, 190, 100}, kRules}},
+                                     {SuperTurnTablePart::five, {{260, 295, 68, 26}}},
+                                     {SuperTurnTablePart::one, {{260, 346, 68, 26}}},
+                                     {SuperTurnTablePart::masking, {{94, 88, 77, 77}}},
+                                     {SuperTurnTablePart::centre, {{23, 22, 30, 30}}},
+                                     {SuperTurnTablePart::bar, {{307, 105, 14, kBar}}},
+                                     {SuperTurnTablePart::fill, {{0, 0, 14, kBar}}},
+                                     {SuperTurnTablePart::barLabel, {{0, 0, kBar, 14}, kBarLabel}},
+                                     {SuperTurnTablePart::claim, {{295, 230, 38, 38}}}}),
 };
 
 }  // namespace
@@ -80,24 +82,27 @@ const kit::TwinLayout<Part> kLayout{
 template <class Base>
 void KXSuperTurnTable<Base>::didCreate() {
     Base::didCreate();
-    const auto at = [&](Part part) { return this->place(kLayout, part); };
-    this->buildLottery({at(Part::wheel), at(Part::floatImg), at(Part::keyBadge), at(Part::keyNums),
-                        at(Part::prizeBox), at(Part::title), at(Part::rules), at(Part::five), at(Part::one),
-                        at(Part::masking), at(Part::centre), "turnable_super", "bg_superwelfareitem"});
+    const auto at = [&](SuperTurnTablePart part) { return this->place(kSuperTurnTableLayout, part); };
+    this->buildLottery({at(SuperTurnTablePart::wheel), at(SuperTurnTablePart::floatImg),
+                        at(SuperTurnTablePart::keyBadge), at(SuperTurnTablePart::keyNums),
+                        at(SuperTurnTablePart::prizeBox), at(SuperTurnTablePart::title),
+                        at(SuperTurnTablePart::rules), at(SuperTurnTablePart::five),
+                        at(SuperTurnTablePart::one), at(SuperTurnTablePart::masking),
+                        at(SuperTurnTablePart::centre), "turnable_super", "bg_superwelfareitem"});
     auto& content = *this->contentView();
     const auto bar = [&](std::string_view name) {
         return KXSuperTurnTable::kLandscape ? this->mall(name) : this->portrait(name);
     };
-    progressBg_ = kit::image(content, at(Part::bar), bar("progress_super_bg"));
-    progress_ = kit::image(*progressBg_, at(Part::fill), bar("progress_super"));
-    progressLabel_ = kit::label(*progressBg_, at(Part::barLabel));
+    progressBg_ = kit::image(content, at(SuperTurnTablePart::bar), bar("progress_super_bg"));
+    progress_ = kit::image(*progressBg_, at(SuperTurnTablePart::fill), bar("progress_super"));
+    progressLabel_ = kit::label(*progressBg_, at(SuperTurnTablePart::barLabel));
     if constexpr (!KXSuperTurnTable::kLandscape) {
         // Along the bar, reading downwards.
         progressLabel_->setAnchorPoint({1, 1});
         progressLabel_->setCenter({0, progressBg_->height()});
         progressLabel_->setTransform(Transform::rotation(std::numbers::pi / 2));
     }
-    centerGift_ = kit::image(content, at(Part::claim));
+    centerGift_ = kit::image(content, at(SuperTurnTablePart::claim));
     this->addTap(*centerGift_, &KXSuperTurnTable::tapCenterGift);
 }
 

@@ -9,16 +9,17 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { menu, pages, close, version };
+enum class PorCenterPart { menu, pages, close, version };
 
-const kit::Layout<Part> kLayout(
+const kit::Layout<PorCenterPart> kPorCenterLayout(
     kit::Canvas::portrait,
-    {{Part::menu, {{22, 42, 325, 36}}},
-     {Part::pages, {{0, 77, 375, 525}}},
+    {{PorCenterPart::menu, {{22, 42, 325, 36}}},
+     {PorCenterPart::pages, {{0, 77, 375, 525}}},
      // y below the background's bottom
-     {Part::close, {{-5, 14, 55, 42}, {.backgroundImage = "KXJOYSDK.bundle/portrait/main_close_gift"}}},
+     {PorCenterPart::close,
+      {{-5, 14, 55, 42}, {.backgroundImage = "KXJOYSDK.bundle/portrait/main_close_gift"}}},
      // x from the right, y from the bottom
-     {Part::version, {{70, 15, 60, 15}}}});
+     {PorCenterPart::version, {{70, 15, 60, 15}}}});
 
 }  // namespace
 
@@ -26,16 +27,16 @@ template <class Core>
 void KXPorCenterView<Core>::didCreate() {
     KXTwin<Core, KXPortraitTwin>::didCreate();
     const auto& menu = propsMenuView().view();
-    menu->setFrame(kLayout[Part::menu].frame);
+    menu->setFrame(kPorCenterLayout[PorCenterPart::menu].frame);
     this->addSubview(menu);
     const auto background = backgroundPlace();
     this->backBgView_ = kit::image(*this, {background.frame.scaled(kit::scaleOf(kit::Canvas::portrait)),
                                            background.style, kit::scaleOf(kit::Canvas::portrait)});
     this->backBgView_->setUserInteractionEnabled(true);
     const auto& pages = dataVC().view();
-    pages->setFrame(kLayout[Part::pages].frame);
+    pages->setFrame(kPorCenterLayout[PorCenterPart::pages].frame);
     this->addSubview(pages);
-    auto close = kLayout[Part::close];
+    auto close = kPorCenterLayout[PorCenterPart::close];
     close.frame.y += this->backBgView_->frame().maxY();
     closeButton_ = kit::button(*this, close);
     closeButton_->addAction(weakAction(this, &KXPorCenterView::closeClick));
@@ -57,7 +58,7 @@ std::shared_ptr<KXGiftPageHost> KXPorCenterView<Core>::makeHost() {
 
 template <class Core>
 void KXPorCenterView<Core>::placeVersion(Label& label) const {
-    const auto place = kLayout[Part::version].frame;
+    const auto place = kPorCenterLayout[PorCenterPart::version].frame;
     label.setFrame({this->width() - place.x, this->height() - place.y, place.width, place.height});
     label.setTextAlignment(TextAlignment::Right);
 }

@@ -9,28 +9,35 @@ using os::ui::TextAlignment;
 
 namespace {
 
-enum class Part { dayGiftUnclaimed, dayGiftClaimed, bottomTip, title, rule, noset };
+enum class PorGiftContentPart { dayGiftUnclaimed, dayGiftClaimed, bottomTip, title, rule, noset };
 
 constexpr auto kBrown = Color::rgb(101, 80, 46);
 
-const kit::Layout<Part> kLayout(
-    kit::Canvas::portrait,
-    {{Part::dayGiftUnclaimed, {{313, 465, 62, 60}}},
-     {Part::dayGiftClaimed, {{305, 470, 68, 55}}},
-     {Part::bottomTip,
-      {{22, 484, 320, 22},
-       {.fontName = "Helvetica", .fontSize = 10, .textColor = kBrown, .alignment = TextAlignment::Center, .lines = 0}}},
-     {Part::title,
-      {{30, 15, 150, 30},
-       {.fontName = "YouSheBiaoTiHei",
-        .fontSize = 20,
-        .textColor = Color::rgb(85, 53, 61),
-        .alignment = TextAlignment::Center}}},
-     // Below the title, 12 down.
-     {Part::rule,
-      {{0, 12, 220, 40},
-       {.fontName = "Helvetica", .fontSize = 11, .textColor = kBrown, .alignment = TextAlignment::Left, .lines = 0}}},
-     {Part::noset, {{80, 220, 260, 46}, KXPropsPageCell::kNosetStyle}}});
+const kit::Layout<PorGiftContentPart> kPorGiftContentLayout(
+    kit::Canvas::portrait, {{PorGiftContentPart::dayGiftUnclaimed, {{313, 465, 62, 60}}},
+                            {PorGiftContentPart::dayGiftClaimed, {{305, 470, 68, 55}}},
+                            {PorGiftContentPart::bottomTip,
+                             {{22, 484, 320, 22},
+                              {.fontName = "Helvetica",
+                               .fontSize = 10,
+                               .textColor = kBrown,
+                               .alignment = TextAlignment::Center,
+                               .lines = 0}}},
+                            {PorGiftContentPart::title,
+                             {{30, 15, 150, 30},
+                              {.fontName = "YouSheBiaoTiHei",
+                               .fontSize = 20,
+                               .textColor = Color::rgb(85, 53, 61),
+                               .alignment = TextAlignment::Center}}},
+                            // Below the title, 12 down.
+                            {PorGiftContentPart::rule,
+                             {{0, 12, 220, 40},
+                              {.fontName = "Helvetica",
+                               .fontSize = 11,
+                               .textColor = kBrown,
+                               .alignment = TextAlignment::Left,
+                               .lines = 0}}},
+                            {PorGiftContentPart::noset, {{80, 220, 260, 46}, KXPropsPageCell::kNosetStyle}}});
 
 /// The tip style of the portrait pages: 10 units, with a light shadow right below the text.
 constexpr kit::Style kTipStyle{.fontName = "Helvetica", .fontSize = 10, .textColor = Color::rgb(114, 68, 11)};
@@ -45,13 +52,13 @@ void KXPorContentGiftCell::didCreate() {
     // Made before the table sizes the cell, in the corner of the content view as it is then; the
     // 62 x 60 are points.
     addDayGiftImage(content, {{(content.width() - 62) * s, (content.height() - 60) * s, 62, 60}, {}, s});
-    bottomTipLabel_ = kit::label(content, kLayout[Part::bottomTip]);
-    titleLabel_ = kit::label(content, kLayout[Part::title]);
-    auto rule = kLayout[Part::rule];
+    bottomTipLabel_ = kit::label(content, kPorGiftContentLayout[PorGiftContentPart::bottomTip]);
+    titleLabel_ = kit::label(content, kPorGiftContentLayout[PorGiftContentPart::title]);
+    auto rule = kPorGiftContentLayout[PorGiftContentPart::rule];
     const auto title = titleLabel_->frame();
     rule.frame = {title.x, title.maxY() + rule.frame.y, rule.frame.width, rule.frame.height};
     ruleLabel_ = kit::label(content, rule);
-    addNosetLabel(content, kLayout[Part::noset]);
+    addNosetLabel(content, kPorGiftContentLayout[PorGiftContentPart::noset]);
 }
 
 void KXPorContentGiftCell::setBottomTip(const std::string& text) {
@@ -62,8 +69,11 @@ void KXPorContentGiftCell::setBottomTip(const std::string& text) {
 }
 
 KXPropsPageCell::DayGiftLook KXPorContentGiftCell::dayGiftLook(bool claimed) const {
-    if (claimed) return {kLayout[Part::dayGiftClaimed], kit::bundlePath(kit::ImageFolder::mall, kDayGiftClaimed), true};
-    return {kLayout[Part::dayGiftUnclaimed], kit::bundlePath(kit::ImageFolder::gifts, kDayGiftUnclaimed), true};
+    if (claimed)
+        return {kPorGiftContentLayout[PorGiftContentPart::dayGiftClaimed],
+                kit::bundlePath(kit::ImageFolder::mall, kDayGiftClaimed), true};
+    return {kPorGiftContentLayout[PorGiftContentPart::dayGiftUnclaimed],
+            kit::bundlePath(kit::ImageFolder::gifts, kDayGiftUnclaimed), true};
 }
 
 }  // namespace kx

@@ -3,29 +3,30 @@
 namespace kx {
 
 using namespace os::ui;
-using Part = KXDayWelfarePart;
+using PorDayWelfarePart = KXDayWelfarePart;
 
 namespace {
 
-const kit::Layout<Part> kLayout(
-    kit::Canvas::portrait,
-    {{Part::coinBg, {{230, 95, 110, 25}}},
-     {Part::coinLogo, {{220, 95, 25, 25}}},
-     {Part::coinLabel,
-      {{10, 2, 100, 22},
-       {.fontName = "FZCuYuan-M03S", .fontSize = 9, .textColor = Color::rgb(127, 95, 69),
-        .alignment = TextAlignment::Center}}},
-     {Part::ruleBtn, {{265, 65, 75, 26}}},
-     {Part::track, {{60, 445, 265, 12}}},
-     {Part::fill, {{0, 0, 265, 12}}},
-     {Part::step, {{35, 420, 58, 50}}},
-     {Part::panel, {{28, 125, 315, 290}}},
-     {Part::recordSelected, {{30, 100, 100, 58}}},
-     {Part::shopUnselected, {{118, 100, 100, 58}}},
-     {Part::recordUnselected, {{18, 100, 100, 58}}},
-     {Part::shopSelected, {{104, 100, 100, 58}}},
-     {Part::collection, {{12, 10, 291, 270}}},
-     {Part::table, {{8, 20, 300, 262}}}});
+const kit::Layout<PorDayWelfarePart> kPorDayWelfareLayout(
+    kit::Canvas::portrait, {{PorDayWelfarePart::coinBg, {{230, 95, 110, 25}}},
+                            {PorDayWelfarePart::coinLogo, {{220, 95, 25, 25}}},
+                            {PorDayWelfarePart::coinLabel,
+                             {{10, 2, 100, 22},
+                              {.fontName = "FZCuYuan-M03S",
+                               .fontSize = 9,
+                               .textColor = Color::rgb(127, 95, 69),
+                               .alignment = TextAlignment::Center}}},
+                            {PorDayWelfarePart::ruleBtn, {{265, 65, 75, 26}}},
+                            {PorDayWelfarePart::track, {{60, 445, 265, 12}}},
+                            {PorDayWelfarePart::fill, {{0, 0, 265, 12}}},
+                            {PorDayWelfarePart::step, {{35, 420, 58, 50}}},
+                            {PorDayWelfarePart::panel, {{28, 125, 315, 290}}},
+                            {PorDayWelfarePart::recordSelected, {{30, 100, 100, 58}}},
+                            {PorDayWelfarePart::shopUnselected, {{118, 100, 100, 58}}},
+                            {PorDayWelfarePart::recordUnselected, {{18, 100, 100, 58}}},
+                            {PorDayWelfarePart::shopSelected, {{104, 100, 100, 58}}},
+                            {PorDayWelfarePart::collection, {{12, 10, 291, 270}}},
+                            {PorDayWelfarePart::table, {{8, 20, 300, 262}}}});
 
 std::string portrait(std::string_view name) {
     return kit::bundlePath(kit::ImageFolder::portrait, name);
@@ -33,8 +34,8 @@ std::string portrait(std::string_view name) {
 
 }  // namespace
 
-const kit::Layout<Part>& KXPorDayWelfareCell::dayLayout() const {
-    return kLayout;
+const kit::Layout<PorDayWelfarePart>& KXPorDayWelfareCell::dayLayout() const {
+    return kPorDayWelfareLayout;
 }
 
 std::string KXPorDayWelfareCell::panelImage() const {
@@ -56,8 +57,12 @@ void KXPorDayWelfareCell::didBind() {
 }
 
 void KXPorDayWelfareCell::showTabLook(bool shopSelected) {
-    recordBtn()->setFrame(kLayout[shopSelected ? Part::recordUnselected : Part::recordSelected].frame);
-    shopBtn()->setFrame(kLayout[shopSelected ? Part::shopSelected : Part::shopUnselected].frame);
+    recordBtn()->setFrame(kPorDayWelfareLayout[shopSelected ? PorDayWelfarePart::recordUnselected
+                                                            : PorDayWelfarePart::recordSelected]
+                              .frame);
+    shopBtn()->setFrame(kPorDayWelfareLayout[shopSelected ? PorDayWelfarePart::shopSelected
+                                                          : PorDayWelfarePart::shopUnselected]
+                            .frame);
     recordBtn()->setBackgroundImageNamed(portrait(shopSelected ? "btn_reco_normal" : "btn_reco_select"));
     shopBtn()->setBackgroundImageNamed(portrait(shopSelected ? "btn_shop_select" : "btn_shop_normal"));
 }

@@ -11,17 +11,17 @@ using os::ui::TextAlignment;
 
 namespace {
 
-enum class Part { bgImage, menuLabel, hintImage };
+enum class PorGiftMenuPart { bgImage, menuLabel, hintImage };
 
 constexpr kit::Style kCaption{.fontName = "YouSheBiaoTiHei", .fontSize = 12, .alignment = TextAlignment::Center};
 /// Menu 9's longer name.
 constexpr kit::Style kMenu9Caption{.fontName = "YouSheBiaoTiHei", .fontSize = 11};
 
-const kit::Layout<Part> kLayout(
-    kit::Canvas::portrait,
-    {{Part::bgImage, {{0, 0, 55, 36}}},
-     {Part::menuLabel, {{0, 15, 55, 18}, kCaption}},
-     {Part::hintImage, {{45, 5, 10, 10}, {.backgroundImage = "KXJOYSDK.bundle/gifts/menu_hint"}}}});
+const kit::Layout<PorGiftMenuPart> kPorGiftMenuLayout(
+    kit::Canvas::portrait, {{PorGiftMenuPart::bgImage, {{0, 0, 55, 36}}},
+                            {PorGiftMenuPart::menuLabel, {{0, 15, 55, 18}, kCaption}},
+                            {PorGiftMenuPart::hintImage,
+                             {{45, 5, 10, 10}, {.backgroundImage = "KXJOYSDK.bundle/gifts/menu_hint"}}}});
 
 constexpr KXGiftMenuLook kGiftLook{"page_menu_selected", "page_menu_unselected", Color::rgb(0x72, 0x44, 0x0B),
                                    Color::rgb(0x67, 0x51, 0x30)};
@@ -33,9 +33,9 @@ constexpr KXGiftMenuLook kDiscountLook{"pagedis_menu_selected", "pagedis_menu_un
 void KXPorGiftMenuCell::didCreate() {
     KXPropsMenuTab::didCreate();
     auto& content = *contentView();
-    bgImage_ = kit::image(content, kLayout[Part::bgImage]);
-    menuLabel_ = kit::label(content, kLayout[Part::menuLabel]);
-    hintImage_ = kit::image(content, kLayout[Part::hintImage]);
+    bgImage_ = kit::image(content, kPorGiftMenuLayout[PorGiftMenuPart::bgImage]);
+    menuLabel_ = kit::label(content, kPorGiftMenuLayout[PorGiftMenuPart::menuLabel]);
+    hintImage_ = kit::image(content, kPorGiftMenuLayout[PorGiftMenuPart::hintImage]);
     hintImage_->setHidden(true);
 }
 
@@ -44,7 +44,7 @@ void KXPorGiftMenuCell::bindDta(const KXMVMenuItem& item, os::ui::IndexPath) {
     // A tab without a word in the red-dot list has no dot, whichever entry the tab showed before.
     hintImage_->setHidden(true);
     showEntry(item);
-    const auto place = kLayout[Part::menuLabel];
+    const auto place = kPorGiftMenuLayout[PorGiftMenuPart::menuLabel];
     menuLabel_->setFont(*(item.menu_id == "9" ? kMenu9Caption : kCaption).font(place.scale));
 }
 

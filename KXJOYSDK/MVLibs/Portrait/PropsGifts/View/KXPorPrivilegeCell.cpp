@@ -13,19 +13,20 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { sponsorTip, card, menu, menuMask, panel, freeClaim, subtitleGap };
+enum class PorPrivilegePart { sponsorTip, card, menu, menuMask, panel, freeClaim, subtitleGap };
 
-const kit::Layout<Part> kLayout(
+const kit::Layout<PorPrivilegePart> kPorPrivilegeLayout(
     kit::Canvas::portrait,
-    {{Part::sponsorTip, {{22, 482, 320, 22}}},
-     {Part::card, {{25, 95, 320, 378}, {.backgroundImage = "KXJOYSDK.bundle/portrait/bg_privilegift"}}},
+    {{PorPrivilegePart::sponsorTip, {{22, 482, 320, 22}}},
+     {PorPrivilegePart::card,
+      {{25, 95, 320, 378}, {.backgroundImage = "KXJOYSDK.bundle/portrait/bg_privilegift"}}},
      // Inside the card.
-     {Part::menu, {{3, 3, 43, 378}}},
-     {Part::menuMask, {{0, 0, 43, 372}}},
-     {Part::panel, {{50, 0, 270, 378}}},
-     {Part::freeClaim, {{280, 50, 70, 22}, {.fontName = giftpage::kTitleFont, .fontSize = 13}}},
+     {PorPrivilegePart::menu, {{3, 3, 43, 378}}},
+     {PorPrivilegePart::menuMask, {{0, 0, 43, 372}}},
+     {PorPrivilegePart::panel, {{50, 0, 270, 378}}},
+     {PorPrivilegePart::freeClaim, {{280, 50, 70, 22}, {.fontName = giftpage::kTitleFont, .fontSize = 13}}},
      // The subtitle's height, and its gap below the money line.
-     {Part::subtitleGap, {{0, 2, 0, 12}}}});
+     {PorPrivilegePart::subtitleGap, {{0, 2, 0, 12}}}});
 
 constexpr double kMenuCorner = 22;
 constexpr double kBottomTipY = 484;
@@ -35,11 +36,12 @@ constexpr double kBottomTipY = 484;
 void KXPorPrivilegeCell::didCreate() {
     KXPrivilegePage::didCreate();
     auto& content = *contentView();
-    contentBg_ = kit::image(content, kLayout[Part::card]);
+    contentBg_ = kit::image(content, kPorPrivilegeLayout[PorPrivilegePart::card]);
     contentBg_->setUserInteractionEnabled(true);
 
-    auto panes = makeLevelPanes(*contentBg_, kLayout[Part::menu].frame, kLayout[Part::menuMask].frame,
-                                kMenuCorner * scale(), kLayout[Part::panel].frame,
+    auto panes = makeLevelPanes(*contentBg_, kPorPrivilegeLayout[PorPrivilegePart::menu].frame,
+                                kPorPrivilegeLayout[PorPrivilegePart::menuMask].frame, kMenuCorner * scale(),
+                                kPorPrivilegeLayout[PorPrivilegePart::panel].frame,
                                 weakAction(this, &KXPorPrivilegeCell::levelPicked),
                                 weakAction(this, [this](KXSubviewEventType type, const os::Json& object) {
                                     sendEvent(type, object);
@@ -48,7 +50,7 @@ void KXPorPrivilegeCell::didCreate() {
     propsMenuVC_ = std::move(panes.menu);
     rightDataVC_ = std::move(panes.table);
 
-    getBtn_ = kit::button(content, kLayout[Part::freeClaim]);
+    getBtn_ = kit::button(content, kPorPrivilegeLayout[PorPrivilegePart::freeClaim]);
     getBtn_->setUserInteractionEnabled(false);
     getBtn_->setHidden(true);
     // The money line and the countdown lie over the card's top edge; the gift's corner over its foot.
@@ -62,7 +64,7 @@ void KXPorPrivilegeCell::showHeader(const std::string& menu) {
     ruleLabel()->setAttributedText(KXMVDataFormat::attContentText(propsmodel_.rule_2));
     titleLabel()->setText(propsmodel_.title);
     setBottomTip(propsmodel_.rule_1);
-    auto tip = kLayout.at(Part::sponsorTip).frame;
+    auto tip = kPorPrivilegeLayout.at(PorPrivilegePart::sponsorTip).frame;
     if (!privilege::isSponsorMenu(menu)) tip.y = kBottomTipY;
     bottomTipLabel()->setFrame(tip.scaled(scale()));
 }
@@ -90,7 +92,7 @@ void KXPorPrivilegeCell::bindPanel(const std::string& menu) {
 }
 
 void KXPorPrivilegeCell::placeSubtitle() {
-    const auto gap = kLayout.at(Part::subtitleGap).frame;
+    const auto gap = kPorPrivilegeLayout.at(PorPrivilegePart::subtitleGap).frame;
     const double s = scale();
     const auto money = moneyBg()->frame();
     const auto width = subtitleLabel()->sizeThatFits({1e6, 1e6}).width;
@@ -101,7 +103,7 @@ void KXPorPrivilegeCell::showSponsorPart(const List& selected) {
     getBtn_->setHidden(true);
     if (privilege::sponsorCase(selected) == privilege::SponsorCase::e) {
         giftpage::setRowButton(*getBtn_, privilege::sponsorClaimLook(privilege::SponsorCase::e).title,
-                               *kLayout[Part::freeClaim].font(), false);
+                               *kPorPrivilegeLayout[PorPrivilegePart::freeClaim].font(), false);
         getBtn_->setHidden(false);
     }
     if (selected.is_buy == 1) cancelLastCountdown();

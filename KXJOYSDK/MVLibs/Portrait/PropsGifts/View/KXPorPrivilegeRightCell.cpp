@@ -9,16 +9,16 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { grid, item, get, charge, buy };
+enum class PorPrivilegeRightPart { grid, item, get, charge, buy };
 
 constexpr kit::Style kButton{.fontName = giftpage::kTitleFont, .fontSize = 14};
 
-const kit::Layout<Part> kLayout(kit::Canvas::portrait,
-                                {{Part::grid, {{0, 5, 262, 330}}},
-                                 {Part::item, {{0, 0, 130, 154}}},
-                                 {Part::get, {{140, 342, 76, 26}, kButton}},
-                                 {Part::charge, {{45, 342, 76, 26}, kButton}},
-                                 {Part::buy, {{95, 342, 76, 26}, kButton}}});
+const kit::Layout<PorPrivilegeRightPart> kPorPrivilegeRightLayout(
+    kit::Canvas::portrait, {{PorPrivilegeRightPart::grid, {{0, 5, 262, 330}}},
+                            {PorPrivilegeRightPart::item, {{0, 0, 130, 154}}},
+                            {PorPrivilegeRightPart::get, {{140, 342, 76, 26}, kButton}},
+                            {PorPrivilegeRightPart::charge, {{45, 342, 76, 26}, kButton}},
+                            {PorPrivilegeRightPart::buy, {{95, 342, 76, 26}, kButton}}});
 
 /// The claim's x beside a shown recharge button, and alone.
 constexpr double kClaimBesideRecharge = 140;
@@ -32,11 +32,11 @@ void KXPorPrivilegeRightCell::didCreate() {
     contentView()->setBackgroundColor(Color::clear());
     auto& content = *contentView();
     buildLevel(content, content,
-               {.grid = kLayout[Part::grid],
-                .item = kLayout.at(Part::item).frame.size(),
-                .get = kLayout[Part::get],
-                .charge = kLayout[Part::charge],
-                .buy = kLayout[Part::buy],
+               {.grid = kPorPrivilegeRightLayout[PorPrivilegeRightPart::grid],
+                .item = kPorPrivilegeRightLayout.at(PorPrivilegeRightPart::item).frame.size(),
+                .get = kPorPrivilegeRightLayout[PorPrivilegeRightPart::get],
+                .charge = kPorPrivilegeRightLayout[PorPrivilegeRightPart::charge],
+                .buy = kPorPrivilegeRightLayout[PorPrivilegeRightPart::buy],
                 .priceFontSize = 13});
 }
 
@@ -53,19 +53,19 @@ void KXPorPrivilegeRightCell::bindViewWithPropsModel(const KXMVPropsModel& model
 }
 
 void KXPorPrivilegeRightCell::placeClaim(double x) {
-    auto frame = kLayout.at(Part::get).frame;
+    auto frame = kPorPrivilegeRightLayout.at(PorPrivilegeRightPart::get).frame;
     frame.x = x;
     getBtn()->setFrame(frame.scaled(kit::scaleOf(kit::Canvas::portrait)));
 }
 
 void KXPorPrivilegeRightCell::placeVIPButtons(bool rechargeShown) {
-    chargeBtn()->setFrame(kLayout[Part::charge].frame);
+    chargeBtn()->setFrame(kPorPrivilegeRightLayout[PorPrivilegeRightPart::charge].frame);
     placeClaim(rechargeShown ? kClaimBesideRecharge : kClaimAlone);
 }
 
 void KXPorPrivilegeRightCell::placeSponsorButtons() {
     placeClaim(kClaimAlone);
-    buyBtn()->setFrame(kLayout[Part::buy].frame);
+    buyBtn()->setFrame(kPorPrivilegeRightLayout[PorPrivilegeRightPart::buy].frame);
 }
 
 void KXPorPrivilegeRightCell::bindItemCell(KXPrivilegeChildCell& cell) {

@@ -3,16 +3,17 @@
 namespace kx {
 
 using namespace os::ui;
-using Part = KXQuestionnairePart;
+using PorQuestionnaireCellPart = KXQuestionnairePart;
 
 namespace {
 
-const kit::Layout<Part> kLayout(
+const kit::Layout<PorQuestionnaireCellPart> kPorQuestionnaireCellLayout(
     kit::Canvas::portrait,
-    {{Part::ruleBtn, {{265, 65, 75, 26}}},
+    {{PorQuestionnaireCellPart::ruleBtn, {{265, 65, 75, 26}}},
      // Its x counts from the panel's right edge.
-     {Part::rewardTag, {{-108, -22, 114, 46}, {.backgroundImage = "KXJOYSDK.bundle/portrait/reward_preview_por.png"}}},
-     {Part::nextBtn, {{0, 0, 75, 26}}}});
+     {PorQuestionnaireCellPart::rewardTag,
+      {{-108, -22, 114, 46}, {.backgroundImage = "KXJOYSDK.bundle/portrait/reward_preview_por.png"}}},
+     {PorQuestionnaireCellPart::nextBtn, {{0, 0, 75, 26}}}});
 
 constexpr KXQuestionnaireMetrics kMetrics{.rowY = 12,
                                           .firstTileX = 10,
@@ -28,8 +29,8 @@ constexpr KXQuestionnaireMetrics kMetrics{.rowY = 12,
 
 }  // namespace
 
-const kit::Layout<Part>& KXPorQuestionnAireCell::questionLayout() const {
-    return kLayout;
+const kit::Layout<PorQuestionnaireCellPart>& KXPorQuestionnAireCell::questionLayout() const {
+    return kPorQuestionnaireCellLayout;
 }
 
 const KXQuestionnaireMetrics& KXPorQuestionnAireCell::metrics() const {
@@ -37,7 +38,7 @@ const KXQuestionnaireMetrics& KXPorQuestionnAireCell::metrics() const {
 }
 
 os::Rect KXPorQuestionnAireCell::rewardTagFrame(double panelWidth) const {
-    auto frame = kLayout[Part::rewardTag].frame;
+    auto frame = kPorQuestionnaireCellLayout[PorQuestionnaireCellPart::rewardTag].frame;
     frame.x += panelWidth;
     return frame;
 }

@@ -11,15 +11,17 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { rule, panel, menu, menuMask, table };
+enum class PorTotalChargePart { rule, panel, menu, menuMask, table };
 
-const kit::Layout<Part> kLayout(kit::Canvas::portrait,
-                                {{Part::rule, {{30, 57, 200, 40}}},
-                                 {Part::panel, {{25, 95, 320, 378}, {.backgroundImage = "KXJOYSDK.bundle/portrait/bg_privilegift"}}},
-                                 // Inside the panel.
-                                 {Part::menu, {{3, 3, 43, 378}}},
-                                 {Part::menuMask, {{0, 0, 43, 372}}},
-                                 {Part::table, {{45, 0, 275, 378}}}});
+const kit::Layout<PorTotalChargePart> kPorTotalChargeLayout(
+    kit::Canvas::portrait,
+    {{PorTotalChargePart::rule, {{30, 57, 200, 40}}},
+     {PorTotalChargePart::panel,
+      {{25, 95, 320, 378}, {.backgroundImage = "KXJOYSDK.bundle/portrait/bg_privilegift"}}},
+     // Inside the panel.
+     {PorTotalChargePart::menu, {{3, 3, 43, 378}}},
+     {PorTotalChargePart::menuMask, {{0, 0, 43, 372}}},
+     {PorTotalChargePart::table, {{45, 0, 275, 378}}}});
 
 constexpr double kMenuCorner = 22;
 
@@ -27,12 +29,13 @@ constexpr double kMenuCorner = 22;
 
 void KXPorTotalChargeCell::didCreate() {
     KXTotalChargePage::didCreate();
-    ruleLabel()->setFrame(kLayout[Part::rule].frame);
-    contentBg_ = kit::image(*contentView(), kLayout[Part::panel]);
+    ruleLabel()->setFrame(kPorTotalChargeLayout[PorTotalChargePart::rule].frame);
+    contentBg_ = kit::image(*contentView(), kPorTotalChargeLayout[PorTotalChargePart::panel]);
     contentBg_->setUserInteractionEnabled(true);
 
-    auto panes = makeLevelPanes(*contentBg_, kLayout[Part::menu].frame, kLayout[Part::menuMask].frame,
-                                kMenuCorner * scale(), kLayout[Part::table].frame,
+    auto panes = makeLevelPanes(*contentBg_, kPorTotalChargeLayout[PorTotalChargePart::menu].frame,
+                                kPorTotalChargeLayout[PorTotalChargePart::menuMask].frame,
+                                kMenuCorner * scale(), kPorTotalChargeLayout[PorTotalChargePart::table].frame,
                                 weakAction(this, &KXPorTotalChargeCell::menuPicked),
                                 weakAction(this, [this](KXSubviewEventType type, const os::Json& object) {
                                     sendEvent(type, object);

@@ -12,7 +12,7 @@ using namespace os::ui;
 
 namespace {
 
-using Part = KXMVItemTile::Part;
+using PorPropsBtnPart = KXMVItemTile::Part;
 
 constexpr kit::Style kBadgeStyle{.fontName = KXMVItemTile::kFont,
                                  .fontSize = 8,
@@ -22,18 +22,19 @@ constexpr kit::Style kBadgeStyle{.fontName = KXMVItemTile::kFont,
                                  .cornerRadius = 2,
                                  .lines = 0};
 
-const kit::Layout<Part> kLayout(kit::Canvas::portrait,
-                                {{Part::iconBg, {{3, 0, 46, 46}}},
-                                 {Part::icon, {{0, 0, 46, 46}}},
-                                 {Part::num, {{0, 0, 18, 10}, kBadgeStyle}},
-                                 {Part::maskingIcon, {{0, 0, 46, 46}}},
-                                 {Part::name, {{0, 46, 52, 10}, KXMVItemTile::kNameStyle}}});
+const kit::Layout<PorPropsBtnPart> kPorPropsBtnLayout(kit::Canvas::portrait,
+                                                      {{PorPropsBtnPart::iconBg, {{3, 0, 46, 46}}},
+                                                       {PorPropsBtnPart::icon, {{0, 0, 46, 46}}},
+                                                       {PorPropsBtnPart::num, {{0, 0, 18, 10}, kBadgeStyle}},
+                                                       {PorPropsBtnPart::maskingIcon, {{0, 0, 46, 46}}},
+                                                       {PorPropsBtnPart::name,
+                                                        {{0, 46, 52, 10}, KXMVItemTile::kNameStyle}}});
 
 }  // namespace
 
 void KXPorPropsBtn::didCreate() {
     KXMVItemTile::didCreate();
-    build(kLayout, kit::bundlePath(kit::ImageFolder::portrait, "bg_propsicon"));
+    build(kPorPropsBtnLayout, kit::bundlePath(kit::ImageFolder::portrait, "bg_propsicon"));
     maskingIcon()->setHidden(true);
     setUserInteractionEnabled(false);
 }

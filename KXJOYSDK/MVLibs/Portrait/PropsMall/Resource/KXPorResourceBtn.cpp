@@ -5,20 +5,20 @@
 namespace kx {
 
 using namespace os::ui;
-using Part = KXResourceBtn::Part;
+using PorResourceBtnPart = KXResourceBtn::Part;
 
 namespace {
 
 constexpr char kFont[] = "FZCuYuan-M03S";
 
-const kit::Layout<Part> kLayout(kit::Canvas::portrait,
-                                {
-                                    {Part::prop_getImg, {{48, -2, 45, 12}}},
-                                    {Part::icon, {{25, 15, 40, 40}}},
-                                    {Part::name,
-                                     {{0, 55, 98, 20}, {.alignment = TextAlignment::Center, .lines = 0}}},
-                                    {Part::money, {{0, 72, 95, 22}, {.alignment = TextAlignment::Center}}},
-                                });
+const kit::Layout<PorResourceBtnPart> kPorResourceBtnLayout(
+    kit::Canvas::portrait,
+    {
+        {PorResourceBtnPart::prop_getImg, {{48, -2, 45, 12}}},
+        {PorResourceBtnPart::icon, {{25, 15, 40, 40}}},
+        {PorResourceBtnPart::name, {{0, 55, 98, 20}, {.alignment = TextAlignment::Center, .lines = 0}}},
+        {PorResourceBtnPart::money, {{0, 72, 95, 22}, {.alignment = TextAlignment::Center}}},
+    });
 
 AttributedText shadowed(std::string_view text, double fontSize, Color shadow) {
     const double s = kit::scaleOf(kit::Canvas::portrait);
@@ -30,7 +30,7 @@ AttributedText shadowed(std::string_view text, double fontSize, Color shadow) {
 }  // namespace
 
 void KXPorResourceBtn::didCreate() {
-    build(kLayout, kit::ImageFolder::portrait);
+    build(kPorResourceBtnLayout, kit::ImageFolder::portrait);
 }
 
 void KXPorResourceBtn::showTexts(const RPList& row) {

@@ -11,15 +11,16 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part { leftBg, leftScrollView, descBg, getnowScrollView, getdayScrollView };
+enum class PorCabinetPart { leftBg, leftScrollView, descBg, getnowScrollView, getdayScrollView };
 
-const kit::Layout<Part> kLayout(kit::Canvas::portrait, {
-                                                           {Part::leftBg, {{36, 5, 95, 374}}},
-                                                           {Part::leftScrollView, {{36, 5, 98, 324}}},
-                                                           {Part::descBg, {{135, 28, 205, 280}}},
-                                                           {Part::getnowScrollView, {{32, 30, 160, 68}}},
-                                                           {Part::getdayScrollView, {{32, 125, 160, 135}}},
-                                                       });
+const kit::Layout<PorCabinetPart> kPorCabinetLayout(
+    kit::Canvas::portrait, {
+                               {PorCabinetPart::leftBg, {{36, 5, 95, 374}}},
+                               {PorCabinetPart::leftScrollView, {{36, 5, 98, 324}}},
+                               {PorCabinetPart::descBg, {{135, 28, 205, 280}}},
+                               {PorCabinetPart::getnowScrollView, {{32, 30, 160, 68}}},
+                               {PorCabinetPart::getdayScrollView, {{32, 125, 160, 135}}},
+                           });
 
 constexpr double kTabHeight = 95;
 constexpr double kColumnHeight = 324;
@@ -34,9 +35,10 @@ void KXPorResourceCabinetCell::didCreate() {
     const double s = scale();
     const auto folder = kit::ImageFolder::portrait;
     auto& content = *contentView();
-    leftBg_ = kit::image(content, kLayout[Part::leftBg], kit::bundlePath(folder, "bg_resource"));
+    leftBg_ = kit::image(content, kPorCabinetLayout[PorCabinetPart::leftBg],
+                         kit::bundlePath(folder, "bg_resource"));
     leftBg_->setUserInteractionEnabled(true);
-    leftScrollView_ = content.add<ScrollView>(kLayout[Part::leftScrollView].frame);
+    leftScrollView_ = content.add<ScrollView>(kPorCabinetLayout[PorCabinetPart::leftScrollView].frame);
     leftScrollView_->setContentSize({98 * s, 380 * s});
     buildTabs(
         *leftScrollView_, [] { return make<KXPorResourceBtn>(); },
@@ -44,11 +46,12 @@ void KXPorResourceCabinetCell::didCreate() {
             return os::Rect{0, kTabHeight * static_cast<double>(i), 98, kTabHeight}.scaled(s);
         });
 
-    descBg_ = kit::image(content, kLayout[Part::descBg], kit::bundlePath(folder, "bg_shopprop"));
+    descBg_ = kit::image(content, kPorCabinetLayout[PorCabinetPart::descBg],
+                         kit::bundlePath(folder, "bg_shopprop"));
     descBg_->setUserInteractionEnabled(true);
-    getnowScrollView_ = descBg_->add<ScrollView>(kLayout[Part::getnowScrollView].frame);
+    getnowScrollView_ = descBg_->add<ScrollView>(kPorCabinetLayout[PorCabinetPart::getnowScrollView].frame);
     getnowScrollView_->setContentSize({155 * s, 68 * s});
-    getdayScrollView_ = descBg_->add<ScrollView>(kLayout[Part::getdayScrollView].frame);
+    getdayScrollView_ = descBg_->add<ScrollView>(kPorCabinetLayout[PorCabinetPart::getdayScrollView].frame);
     getdayScrollView_->setContentSize({160 * s, 135 * s});
     buildControls(content, folder, 13, 13);
 }

@@ -9,7 +9,7 @@ using namespace os::ui;
 
 namespace {
 
-enum class Part {
+enum class PorSponsorItemsPart {
     descBg,
     propsNameBg,
     propsName,
@@ -21,18 +21,19 @@ enum class Part {
     line
 };
 
-const kit::Layout<Part> kLayout(kit::Canvas::portrait,
-                                {
-                                    {Part::descBg, {{0, 0, 296, 120}}},
-                                    {Part::propsNameBg, {{2, 8, 100, 19}}},
-                                    {Part::propsName, {{0, 0, 100, 19}, resource::captionStyle(10)}},
-                                    {Part::propsImgBg, {{12, 32, 77, 74}}},
-                                    {Part::propsImg, {{20, 20, 39, 39}}},
-                                    {Part::ruleContent, {{0, 3, 78, 10}, resource::captionStyle(9)}},
-                                    {Part::scrollView, {{95, 32, 105, 78}}},
-                                    {Part::heading, {{2, 5, 101, 10}, resource::kHeadingStyle}},
-                                    {Part::line, {{5, 15, 95, 10}, resource::kLineStyle}},
-                                });
+const kit::Layout<PorSponsorItemsPart> kPorSponsorItemsLayout(
+    kit::Canvas::portrait,
+    {
+        {PorSponsorItemsPart::descBg, {{0, 0, 296, 120}}},
+        {PorSponsorItemsPart::propsNameBg, {{2, 8, 100, 19}}},
+        {PorSponsorItemsPart::propsName, {{0, 0, 100, 19}, resource::captionStyle(10)}},
+        {PorSponsorItemsPart::propsImgBg, {{12, 32, 77, 74}}},
+        {PorSponsorItemsPart::propsImg, {{20, 20, 39, 39}}},
+        {PorSponsorItemsPart::ruleContent, {{0, 3, 78, 10}, resource::captionStyle(9)}},
+        {PorSponsorItemsPart::scrollView, {{95, 32, 105, 78}}},
+        {PorSponsorItemsPart::heading, {{2, 5, 101, 10}, resource::kHeadingStyle}},
+        {PorSponsorItemsPart::line, {{5, 15, 95, 10}, resource::kLineStyle}},
+    });
 
 }  // namespace
 
@@ -40,14 +41,19 @@ void KXPorSponsorItemsCell::didCreate() {
     KXSponsorCard::didCreate();
     const double s = kit::scaleOf(kit::Canvas::portrait);
     const auto folder = kit::ImageFolder::portrait;
-    descBg_ = kit::image(*contentView(), kLayout[Part::descBg], kit::bundlePath(folder, "img_sponsorBg"));
+    descBg_ = kit::image(*contentView(), kPorSponsorItemsLayout[PorSponsorItemsPart::descBg],
+                         kit::bundlePath(folder, "img_sponsorBg"));
     descBg_->setUserInteractionEnabled(true);
-    propsNameBg_ = kit::image(*descBg_, kLayout[Part::propsNameBg], kit::bundlePath(folder, "bg_propsname"));
-    propsName_ = kit::label(*propsNameBg_, kLayout[Part::propsName]);
-    propsImgBg_ = kit::image(*descBg_, kLayout[Part::propsImgBg], kit::bundlePath(folder, "bg_propsImg"));
-    propsImg_ = kit::image(*propsImgBg_, kLayout[Part::propsImg]);
-    ruleContent_ = kit::label(*propsImgBg_, kLayout[Part::ruleContent]);
-    buildLists(kLayout[Part::scrollView], kLayout[Part::heading], kLayout[Part::line]);
+    propsNameBg_ = kit::image(*descBg_, kPorSponsorItemsLayout[PorSponsorItemsPart::propsNameBg],
+                              kit::bundlePath(folder, "bg_propsname"));
+    propsName_ = kit::label(*propsNameBg_, kPorSponsorItemsLayout[PorSponsorItemsPart::propsName]);
+    propsImgBg_ = kit::image(*descBg_, kPorSponsorItemsLayout[PorSponsorItemsPart::propsImgBg],
+                             kit::bundlePath(folder, "bg_propsImg"));
+    propsImg_ = kit::image(*propsImgBg_, kPorSponsorItemsLayout[PorSponsorItemsPart::propsImg]);
+    ruleContent_ = kit::label(*propsImgBg_, kPorSponsorItemsLayout[PorSponsorItemsPart::ruleContent]);
+    buildLists(kPorSponsorItemsLayout[PorSponsorItemsPart::scrollView],
+               kPorSponsorItemsLayout[PorSponsorItemsPart::heading],
+               kPorSponsorItemsLayout[PorSponsorItemsPart::line]);
     buildControls(s, 10);
 }
 
