@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <numbers>
 
@@ -24,6 +25,23 @@ Slices slice(int pixels, double scale, double leadingCap, double trailingCap, do
     return {{0, leading, pixels - trailing, static_cast<double>(pixels)},
             {start, start + leading * pointsPerPixel, start + length - trailing * pointsPerPixel,
              start + length}};
+}
+
+/// Whether the pixels of `slice` within `rings` of its edge are all clear.
+bool clearEdges(const Bitmap& bitmap, const Rect& slice, int rings) {
+    const int left = static_cast<int>(slice.x), top = static_cast<int>(slice.y);
+    const int right = static_cast<int>(slice.maxX()), bottom = static_cast<int>(slice.maxY());
+    if (right - left <= 2 * rings || bottom - top <= 2 * rings) return false;
+    const auto clear = [&](int x, int y) {
+        return (bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width + x] >> 24) == 0;
+    };
+    for (int ring = 0; ring < rings; ++ring) {
+        for (int x = left; x < right; ++x)
+            if (!clear(x, top + ring) || !clear(x, bottom - 1 - ring)) return false;
+        for (int y = top; y < bottom; ++y)
+            if (!clear(left + ring, y) || !clear(right - 1 - ring, y)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -175,7 +193,20 @@ bool Canvas::drawTurned(const ImagePtr& image, const Rect& rect, std::size_t fra
 }
 
 // Only then does a picture composited inside the clip get the pixels that drawing inside it would.
+// Told by the clips made since, as asking cairo costs more than compositing the picture.
 bool Canvas::clipsToWholePixels() const {
+    const bool whole = clip_.bounded && clip_.wholePixels;
+    // Where cairo finds nothing left to draw it may say yes to a clip told no, which draws nothing.
+    assert(!whole || clipListsWholePixels());
+    return whole;
+}
+
+void Canvas::clipped(bool toWholePixels) {
+    clip_.wholePixels = toWholePixels && (!clip_.bounded || clip_.wholePixels);
+    clip_.bounded = true;
+}
+
+bool Canvas::clipListsWholePixels() const {
     cairo_save(native());
     cairo_identity_matrix(native());
     cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(native());
@@ -226,19 +257,42 @@ void Canvas::drawSlice(const ImagePtr& image, std::size_t frame, cairo_surface_t
     }
     const auto part = sliceOf(surface, source);
     save();
-    cairo_rectangle(native(), area.x, area.y, area.width, area.height);
-    cairo_clip(native());
+    if (!turnedClearOfItsEdges(image->bitmap(frame), source, area)) {
+        cairo_rectangle(native(), area.x, area.y, area.width, area.height);
+        cairo_clip(native());
+    }
     cairo_translate(native(), area.x, area.y);
     paintStretched(native(), part.get(), area.width / source.width, area.height / source.height, alpha);
     restore();
 }
 
+// A turned slice is clipped to its edges with a smoothed path, which costs more than resampling it.
+// Where the pixels along its edges are clear, the padded picture is clear beyond them, and the pixels
+// that the smoothed edge cuts sample only clear ones: the clip changes nothing.
+bool Canvas::turnedClearOfItsEdges(const Bitmap& bitmap, const Rect& source, const Rect& target) const {
+    cairo_matrix_t m;
+    cairo_get_matrix(native(), &m);
+    if (m.xy == 0 && m.yx == 0) return false;
+    cairo_matrix_scale(&m, target.width / source.width, target.height / source.height);
+    // Bilinear sampling only, as paintStretched() picks it.
+    if (!(std::hypot(m.xx, m.yx) >= 0.5) || cairo_matrix_invert(&m) != CAIRO_STATUS_SUCCESS) return false;
+    // A target pixel cut by the edge lies within half a diagonal of it; its sample reaches half a
+    // source pixel further in.
+    const double reach = std::numbers::sqrt2 / 2 * std::max(std::hypot(m.xx, m.xy), std::hypot(m.yx, m.yy));
+    if (!(reach < 8)) return false;
+    return clearEdges(bitmap, source, static_cast<int>(std::floor(reach + 0.5)) + 1);
+}
+
 void Canvas::save() {
     cairo_save(native());
+    savedClips_.push_back(clip_);
 }
 
 void Canvas::restore() {
     cairo_restore(native());
+    if (savedClips_.empty()) return;
+    clip_ = savedClips_.back();
+    savedClips_.pop_back();
 }
 
 void Canvas::setTransform(const Transform& toPixels) {
@@ -249,6 +303,12 @@ void Canvas::setTransform(const Transform& toPixels) {
 void Canvas::clip(const RoundedRect& shape) {
     addPath(shape);
     cairo_clip(native());
+    // addPath() puts an upright rect on whole pixels.
+    cairo_matrix_t m;
+    cairo_get_matrix(native(), &m);
+    const bool upright = m.xy == 0 && m.yx == 0 && m.xx > 0 && m.yy > 0;
+    clipped(shape.rect.isEmpty() ||
+            (upright && !(std::min({shape.radius, shape.rect.width / 2, shape.rect.height / 2}) > 0)));
 }
 
 void Canvas::clipToPixels(std::span<const Rect> rects) {
@@ -256,9 +316,15 @@ void Canvas::clipToPixels(std::span<const Rect> rects) {
     cairo_get_matrix(native(), &matrix);
     cairo_identity_matrix(native());
     cairo_new_path(native());
-    for (const Rect& rect : rects) cairo_rectangle(native(), rect.x, rect.y, rect.width, rect.height);
+    bool whole = true;
+    for (const Rect& rect : rects) {
+        cairo_rectangle(native(), rect.x, rect.y, rect.width, rect.height);
+        for (const double edge : {rect.x, rect.y, rect.width, rect.height})
+            whole = whole && edge == std::round(edge);
+    }
     cairo_clip(native());
     cairo_set_matrix(native(), &matrix);
+    clipped(whole);
 }
 
 Rect Canvas::clipBounds() const {

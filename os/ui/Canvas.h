@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "os/ui/Color.h"
 #include "os/ui/Image.h"
@@ -73,10 +74,21 @@ private:
     void drawSlices(const ImagePtr& image, const Rect& rect, std::size_t frame, double alpha);
     bool drawTurned(const ImagePtr& image, const Rect& rect, std::size_t frame, double alpha);
     bool clipsToWholePixels() const;
+    bool clipListsWholePixels() const;
+    bool turnedClearOfItsEdges(const Bitmap& bitmap, const Rect& source, const Rect& target) const;
     void drawSlice(const ImagePtr& image, std::size_t frame, _cairo_surface* surface, const Rect& source,
                    const Rect& target, double alpha);
 
+    /// The clip, as far as drawTurned() needs to know it: it asks at every turned picture.
+    struct ClipKind {
+        bool bounded = false;
+        bool wholePixels = false;  ///< A union of whole pixels, when bounded.
+    };
+    void clipped(bool toWholePixels);
+
     std::shared_ptr<_cairo> cairo_;
+    ClipKind clip_;
+    std::vector<ClipKind> savedClips_;
 };
 
 }  // namespace os::ui
