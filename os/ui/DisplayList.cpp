@@ -192,8 +192,37 @@ std::vector<Rect> DisplayList::damageSince(const DisplayList& earlier) const {
             damage.add(item.ownArea);
         }
     }
+    unchanged_ = static_cast<std::size_t>(std::ranges::find(kept, false) - kept.begin());
     for (const auto& [revision, item] : unmatched) damage.add(item->ownArea);
     return damage.take();
+}
+
+bool DisplayList::sameStepsAs(const DisplayList& earlier, std::size_t steps) const {
+    if (steps > items_.size() || steps > earlier.items_.size()) return false;
+    for (std::size_t index = 0; index < steps; ++index) {
+        const Item &item = items_[index], &old = earlier.items_[index];
+        if (item.revision != old.revision || item.pose != old.pose || !(item.toPixels == old.toPixels) ||
+            item.parent != old.parent || std::min(item.end, steps) != std::min(old.end, steps))
+            return false;
+    }
+    return true;
+}
+
+bool DisplayList::splitsAt(std::size_t step) const {
+    for (std::size_t index = 0; index < step && index < items_.size(); ++index)
+        if (items_[index].end > step && items_[index].pose.alpha < 1) return false;
+    return step <= items_.size();
+}
+
+void DisplayList::drawSteps(Canvas& canvas, std::span<const Rect> area, std::size_t from,
+                            std::size_t to) const {
+    if (area.empty() || from >= to) return;
+    const Rect bounds = hullOf(area);
+    canvas.save();
+    canvas.clipToPixels(area);
+    for (std::size_t root = 0; root < items_.size(); root = items_[root].end)
+        drawItem(canvas, root, bounds, from, to);
+    canvas.restore();
 }
 
 Rect DisplayList::opaqueIn(const Item& item, const Rect& area) const {

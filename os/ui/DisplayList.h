@@ -18,6 +18,18 @@ public:
     /// Draws the whole pixels of `area`, rects that do not overlap, over what the canvas holds there, or
     /// over transparency when `clear`. Only valid until a view changes.
     void draw(Canvas& canvas, std::span<const Rect> area, bool clear) const;
+
+    /// The number of steps at the start of the drawing order that draw as they did in the frame that
+    /// damageSince() was last asked about.
+    std::size_t unchangedSteps() const { return unchanged_; }
+    /// Whether the first `steps` steps draw as those of `earlier` do, from the same views.
+    bool sameStepsAs(const DisplayList& earlier, std::size_t steps) const;
+    /// Whether the steps before `step` make a picture of their own that the rest is drawn over: no
+    /// see-through view blends views on both sides.
+    bool splitsAt(std::size_t step) const;
+    std::size_t steps() const { return items_.size(); }
+    /// Draws the steps from `from` on over what the canvas holds in `area`.
+    void drawSteps(Canvas& canvas, std::span<const Rect> area, std::size_t from, std::size_t to) const;
     /// The time at which the frame is out of date even though no view was changed.
     double expiry() const { return expiry_; }
 
@@ -49,6 +61,7 @@ private:
                   std::size_t to) const;
 
     std::vector<Item> items_;
+    mutable std::size_t unchanged_ = 0;
     double now_ = animationTime();
     double expiry_ = kForever;
 };

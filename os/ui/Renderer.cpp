@@ -37,13 +37,28 @@ Renderer::Frame Renderer::render() {
         screenSize_ = Screen::main().size();
         rgba_.assign(bitmap_.pixels.size() * 4, 0);
         drawn_ = {};
+        layer_ = {};
+        layerSteps_ = 0;
     }
     DisplayList list = collect(bitmap_);
     const std::vector<Rect> damage = list.damageSince(drawn_);
+    updateLayer(list, damage);
     drawn_ = std::move(list);
     drawnRevision_ = Application::shared().sceneRevision();
 
-    if (!damage.empty()) {
+    if (!damage.empty() && layerSteps_ > 0) {
+        for (const Rect& rect : damage) {
+            const auto x = static_cast<std::size_t>(rect.x), width = static_cast<std::size_t>(rect.width);
+            for (auto row = static_cast<std::size_t>(rect.y); row < static_cast<std::size_t>(rect.maxY());
+                 ++row) {
+                const std::size_t first = row * static_cast<std::size_t>(bitmap_.width) + x;
+                std::copy_n(layer_.pixels.begin() + static_cast<std::ptrdiff_t>(first), width,
+                            bitmap_.pixels.begin() + static_cast<std::ptrdiff_t>(first));
+            }
+        }
+        Canvas canvas(bitmap_);
+        drawn_.drawSteps(canvas, damage, layerSteps_, drawn_.steps());
+    } else if (!damage.empty()) {
         Canvas canvas(bitmap_);
         drawn_.draw(canvas, damage, true);
     }
@@ -63,6 +78,27 @@ Renderer::Frame Renderer::render() {
     const Region dirty = damage.empty() ? Region{} : Region{left, top, right - left, bottom - top};
     return {bitmap_.width, bitmap_.height, rgba_,
             resized ? Region{0, 0, bitmap_.width, bitmap_.height} : dirty};
+}
+
+// While the views at the back stay as they are and those over them change frame after frame, as a
+// rain over a page, the back is drawn once into a picture of its own, and each frame copies it where
+// it redraws instead of drawing those views again.
+void Renderer::updateLayer(const DisplayList& list, std::span<const Rect> damage) {
+    const std::size_t unchanged = list.unchangedSteps();
+    const bool stillValid =
+        layerSteps_ > 0 && layerSteps_ <= unchanged && list.sameStepsAs(drawn_, layerSteps_);
+    const bool steady = unchanged == steadySteps_;
+    steadySteps_ = unchanged;
+    if (stillValid || damage.empty()) return;
+    layerSteps_ = 0;
+    layer_ = {};
+    // Only a split seen in two frames running pays for the picture.
+    if (!steady || unchanged == 0 || unchanged >= list.steps() || !list.splitsAt(unchanged)) return;
+    layer_ = Bitmap(bitmap_.width, bitmap_.height);
+    Canvas canvas(layer_);
+    const Rect whole = wholeOf(layer_);
+    list.drawSteps(canvas, {&whole, 1}, 0, unchanged);
+    layerSteps_ = unchanged;
 }
 
 bool Renderer::writePng(const std::filesystem::path& file, Color backdrop) const {

@@ -38,6 +38,7 @@ public:
 
 private:
     DisplayList collect(const Bitmap& target) const;
+    void updateLayer(const DisplayList& list, std::span<const Rect> damage);
 
     double scale_;
     Size screenSize_;
@@ -45,6 +46,10 @@ private:
     std::vector<std::uint8_t> rgba_;
     DisplayList drawn_;
     std::optional<std::uint64_t> drawnRevision_;
+    /// The first steps of the drawing order, drawn over transparency, while they stay as they are.
+    Bitmap layer_;
+    std::size_t layerSteps_ = 0;
+    std::size_t steadySteps_ = 0;
 };
 
 }  // namespace os::ui

@@ -189,6 +189,69 @@ TEST_F(RenderTest, PartialRedrawsLeaveWhatAFullOneDraws) {
     }
 }
 
+// Views that change every frame over others that do not, as coins falling over a page: the back is
+// drawn once and copied where the front is redrawn. Whatever changes, and wherever, each frame must
+// show what a full redraw does.
+TEST_F(RenderTest, FramesOverAnUnchangedBackLeaveWhatAFullRedrawDraws) {
+    const auto page = window->add<View>(Rect{10, 10, 300, 180});
+    page->setBackgroundColor(Color::hex(0x204060));
+    const auto label = page->add<Label>(Rect{10, 10, 200, 20});
+    label->setText("背景 back");
+    page->add<ImageView>(Rect{20, 40, 80, 40}, twoTone(20, 10));
+    const auto stripe = page->add<View>(Rect{0, 110, 300, 10});
+    stripe->setBackgroundColor(Color::hex(0x00FF00));
+    const auto framed = page->add<View>(Rect{150, 60, 100, 100});
+    framed->setBorder(3, Color::white());
+    const auto faded = page->add<View>(Rect{30, 100, 100, 70});
+    faded->setAlpha(0.6);
+    faded->setBackgroundColor(Color::black());
+    // One with clear edges, as a coin's picture has.
+    Bitmap disc(16, 16);
+    for (int y = 3; y < 13; ++y)
+        for (int x = 3; x < 13; ++x) disc.pixels[static_cast<std::size_t>(y * 16 + x)] = 0xFFE0B020;
+    const ImagePtr pictures[] = {twoTone(12, 12), Image::fromBitmap(std::move(disc))};
+    int made = 0;
+    const auto turning = [&](const ViewPtr& parent, Rect frame) {
+        const auto coin = parent->add<ImageView>(frame, pictures[made++ % 2]);
+        coin->addAnimation(Animation::rotation(3, 1, kForever));
+        return coin;
+    };
+    turning(page, {200, 20, 30, 30});
+    turning(page, {220, 30, 30, 30});
+    const auto bordered = turning(framed, {-10, 40, 30, 30});  // under its superview's border
+    ViewPtr added;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"nothing at the back", [] {}},
+        {"a view added over the back",
+         [&] {
+             added = turning(page, {60, 20, 25, 25});
+         }},
+        {"a turning view in a see-through one",
+         [&] {
+             turning(faded, {10, 10, 30, 30});
+         }},
+        {"the back's text", [&] { label->setText("另一个"); }},
+        {"a view at the back moved", [&] { stripe->setY(115); }},
+        // The back grows by the views up to the next one that turns, and loses one.
+        {"the first turning view still", [&] { bordered->removeAllAnimations(); }},
+        {"a view at the back gone", [&] { stripe->removeFromSuperview(); }},
+        {"a view over the back gone", [&] { added->removeFromSuperview(); }},
+        {"the back faded", [&] { page->setAlpha(0.8); }},
+    };
+    Screen::main().setSize({320, 200});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        for (int frame = 0; frame < 4; ++frame) {
+            advance(20ms);
+            EXPECT_TRUE(std::ranges::equal(renderer.render().rgba, Renderer(1).render().rgba)) << frame;
+        }
+    }
+}
+
 TEST_F(RenderTest, ContentModesAndCapInsets) {
     const struct {
         const char* name;
