@@ -67,9 +67,8 @@ const TextLayout& TextInput::layoutAt(double width) const {
     if (!layout_ || layout_->format().box.width != width) {
         TextFormat format = format_;
         format.box.width = width;
-        layout_.emplace(
-            text_.empty() ? AttributedText(placeholder_, {.color = placeholderColor_}) : styledText(),
-            format);
+        layout_ = sharedLayout(
+            text_.empty() ? AttributedText(placeholder_, {.color = placeholderColor_}) : styledText(), format);
     }
     return *layout_;
 }

@@ -85,7 +85,7 @@ private:
     bool editable_ = true;
     ReturnKey returnKey_ = ReturnKey::Default;
     ViewPtr accessory_;
-    mutable std::optional<TextLayout> layout_;
+    mutable std::shared_ptr<const TextLayout> layout_;
 };
 
 }  // namespace os::ui

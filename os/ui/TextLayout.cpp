@@ -2,6 +2,7 @@
 
 #include "os/ui/Canvas.h"
 #include "os/ui/FontLibrary.h"
+#include "os/ui/OutlineCache.h"
 
 #include <pango/pangocairo.h>
 #include <algorithm>
@@ -108,7 +109,7 @@ struct Run {
         pango_cairo_glyph_string_path(cairo, glyphs->item->analysis.font, glyphs->glyphs);
         cairo_set_line_width(cairo, lineWidth);
         cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cairo);
+        OutlineCache::forThisThread().stroke(cairo);
     }
 
     void shadow(const TextShadow& shadow) const {
