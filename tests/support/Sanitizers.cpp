@@ -26,6 +26,9 @@ extern "C" const char* __lsan_default_options() {
 // of the objects it finalises, in GObject. And a descriptor that GLib closes (the web engine's process
 // launcher closes the child's ends of its sockets) is not seen to close, so when the sandbox's
 // accept() is handed the same number it seems to race with the descriptor's earlier life.
+//
+// For the same reason the locks that fontconfig takes for Pango are not seen either, so Pango's
+// releasing one when a font is added after text was laid out looks like an unlock of a free mutex.
 extern "C" const char* __tsan_default_suppressions() {
     return "race:libwebkit2gtk-4.1.so\n"
            "race:libjavascriptcoregtk-4.1.so\n"
@@ -34,5 +37,6 @@ extern "C" const char* __tsan_default_suppressions() {
            "race:boost::asio::detail::socket_ops::call_accept\n"
            "called_from_lib:libglib-2.0.so\n"
            "called_from_lib:libgio-2.0.so\n"
-           "called_from_lib:libfontconfig.so\n";
+           "called_from_lib:libfontconfig.so\n"
+           "mutex:libpangoft2-1.0.so\n";
 }
