@@ -68,16 +68,23 @@ void pumpEngine() {
     }
 }
 
+// Set while the process loads, when it has one thread: the engine starts at the first web view,
+// when the network's threads may be reading the environment (curl looks up proxies at every
+// transfer), and a write to the environment beside a read can crash the reader.
+[[maybe_unused]] const bool kEngineEnvironmentSet = [] {
+    // Pages are drawn off screen and read back: no GPU buffers, and no GL driver's threads in
+    // the game's process.
+    setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 0);
+    // Nothing reads an off-screen page aloud, and the accessibility bridge would hold a bus
+    // connection for the life of the game's process.
+    setenv("NO_AT_BRIDGE", "1", 0);
+    return true;
+}();
+
 bool engineStarts() {
     static const bool starts = [] {
         // The SDK formats numbers itself, in the C locale.
         gtk_disable_setlocale();
-        // Pages are drawn off screen and read back: no GPU buffers, and no GL driver's threads in
-        // the game's process.
-        setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 0);
-        // Nothing reads an off-screen page aloud, and the accessibility bridge would hold a bus
-        // connection for the life of the game's process.
-        setenv("NO_AT_BRIDGE", "1", 0);
         if (!gtk_init_check(nullptr, nullptr)) {
             log("kxsdk: the web engine needs a display (X11 or Wayland, or xvfb-run); web pages will "
                 "not load");
