@@ -37,13 +37,13 @@ struct Picture {
 Picture drawScreen() {
     os::ui::Renderer renderer(kPictureScale);
     const auto frame = renderer.render();
-    Picture picture{frame.width, frame.height, {}};
-    picture.rgb.reserve(static_cast<std::size_t>(frame.width) * frame.height * 3);
+    Picture picture{frame.width, frame.height, std::vector<std::uint8_t>(frame.rgba.size() / 4 * 3)};
+    auto* out = picture.rgb.data();
     for (std::size_t pixel = 0; pixel + 3 < frame.rgba.size(); pixel += 4) {
         const int alpha = frame.rgba[pixel + 3];
         for (int channel = 0; channel < 3; ++channel)
-            picture.rgb.push_back(static_cast<std::uint8_t>(
-                (frame.rgba[pixel + channel] * alpha + kGameBackdrop[channel] * (255 - alpha) + 127) / 255));
+            *out++ = static_cast<std::uint8_t>(
+                (frame.rgba[pixel + channel] * alpha + kGameBackdrop[channel] * (255 - alpha) + 127) / 255);
     }
     return picture;
 }
@@ -54,14 +54,19 @@ std::optional<Picture> readPicture(const std::filesystem::path& file) {
     const auto frames = os::ui::codec::decode(*data);
     if (frames.empty()) return std::nullopt;
     const auto& bitmap = frames.front().bitmap;
-    Picture picture{bitmap.width, bitmap.height, {}};
-    for (const std::uint32_t pixel : bitmap.pixels)
-        for (const int shift : {16, 8, 0}) picture.rgb.push_back(static_cast<std::uint8_t>(pixel >> shift));
+    Picture picture{bitmap.width, bitmap.height, std::vector<std::uint8_t>(bitmap.pixels.size() * 3)};
+    auto* out = picture.rgb.data();
+    for (const std::uint32_t pixel : bitmap.pixels) {
+        *out++ = static_cast<std::uint8_t>(pixel >> 16);
+        *out++ = static_cast<std::uint8_t>(pixel >> 8);
+        *out++ = static_cast<std::uint8_t>(pixel);
+    }
     return picture;
 }
 
-// Written by libpng at its strongest setting: the references live in the repository.
-bool writePicture(const std::filesystem::path& file, const Picture& picture) {
+// A reference lives in the repository and is written at libpng's strongest setting; a copy beside the
+// build is only looked at, and the strongest setting was most of a passing test's time under the sanitizers.
+bool writePicture(const std::filesystem::path& file, const Picture& picture, int compression = 9) {
     const std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.c_str(), "wb"), &std::fclose);
     if (!out) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -71,7 +76,7 @@ bool writePicture(const std::filesystem::path& file, const Picture& picture) {
         return false;
     }
     png_init_io(png, out.get());
-    png_set_compression_level(png, 9);
+    png_set_compression_level(png, compression);
     png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height),
                  8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -88,23 +93,26 @@ bool differs(const std::uint8_t* a, const std::uint8_t* b) {
     return false;
 }
 
+long changedPixels(const Picture& reference, const Picture& drawn) {
+    if (reference.rgb == drawn.rgb) return 0;
+    long changed = 0;
+    for (std::size_t at = 0; at < drawn.rgb.size(); at += 3) changed += differs(&drawn.rgb[at], &reference.rgb[at]);
+    return changed;
+}
+
 /// The reference in grey, with the changed pixels in red.
-Picture difference(const Picture& reference, const Picture& drawn, long& changed) {
-    Picture diff{drawn.width, drawn.height, {}};
-    changed = 0;
-    for (int y = 0; y < drawn.height; ++y)
-        for (int x = 0; x < drawn.width; ++x) {
-            const auto* now = drawn.at(x, y);
-            const auto* before = reference.at(x, y);
-            if (differs(now, before)) {
-                ++changed;
-                diff.rgb.insert(diff.rgb.end(), {255, 0, 0});
-                continue;
-            }
-            const auto grey =
-                static_cast<std::uint8_t>(160 + (before[0] + before[1] + before[2]) / 3 * 95 / 255);
-            diff.rgb.insert(diff.rgb.end(), {grey, grey, grey});
+Picture difference(const Picture& reference, const Picture& drawn) {
+    Picture diff{drawn.width, drawn.height, std::vector<std::uint8_t>(drawn.rgb.size())};
+    for (std::size_t at = 0; at < drawn.rgb.size(); at += 3) {
+        const auto* before = &reference.rgb[at];
+        auto* out = &diff.rgb[at];
+        if (differs(&drawn.rgb[at], before)) {
+            out[0] = 255, out[1] = 0, out[2] = 0;
+            continue;
         }
+        out[0] = out[1] = out[2] =
+            static_cast<std::uint8_t>(160 + (before[0] + before[1] + before[2]) / 3 * 95 / 255);
+    }
     return diff;
 }
 
@@ -127,7 +135,7 @@ void expectPicture(const std::string& name) {
     const auto drawn = drawScreen();
     // Kept beside the build too, for a look at every screen.
     std::filesystem::create_directories(buildDir() / "pictures");
-    writePicture(buildDir() / "pictures" / (stem + ".png"), drawn);
+    writePicture(buildDir() / "pictures" / (stem + ".png"), drawn, 1);
 
     const auto before = readPicture(reference);
     if (!before) {
@@ -142,14 +150,13 @@ void expectPicture(const std::string& name) {
         writePicture(fresh, drawn);
         return;
     }
-    long changed = 0;
-    const auto diff = difference(*before, drawn, changed);
+    const long changed = changedPixels(*before, drawn);
     const long allowed = static_cast<long>(drawn.width) * drawn.height / kPixelsPerAllowedChange;
     if (changed <= allowed) return;
     ADD_FAILURE() << stem << " differs from its reference in " << changed << " pixels (" << allowed
                   << " allowed); see " << fresh << " and " << diffFile;
     writePicture(fresh, drawn);
-    writePicture(diffFile, diff);
+    writePicture(diffFile, difference(*before, drawn));
 }
 
 }  // namespace kx::test

@@ -40,3 +40,9 @@ extern "C" const char* __tsan_default_suppressions() {
            "called_from_lib:libfontconfig.so\n"
            "mutex:libpangoft2-1.0.so\n";
 }
+
+// Each test runs in a process of its own, and ThreadSanitizer waits a second at the exit of each, for
+// threads that outlive main() to meet the exit handlers; a short wait still gives them a moment.
+extern "C" const char* __tsan_default_options() {
+    return "atexit_sleep_ms=20";
+}

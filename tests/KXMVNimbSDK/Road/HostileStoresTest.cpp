@@ -14,15 +14,21 @@ using testing::IsEmpty;
 
 constexpr char kDeviceItem[] = "KXMVUUID-KeyChain-Device-Idfa/KXMVUUID-KeyChain-Device-Idfa";
 
-/// Lists nested far deeper than a parser that goes down by recursion can take on a thread's stack.
-const struct {
+struct DeepList {
     const char* name;
     std::string bytes;
-} kDeepLists[] = {
-    {"XML", nestedXmlPlist(200'000)},
-    {"binary", nestedBinaryPlist(200'000)},
-    {"binary, doubling", nestedBinaryPlist(64, 2)},
 };
+
+/// Lists nested far deeper than a parser that goes down by recursion can take on a thread's stack.
+/// Made when first asked for: every run of the program would pay for them, under the sanitizers a second.
+const std::vector<DeepList>& deepLists() {
+    static const std::vector<DeepList> lists = {
+        {"XML", nestedXmlPlist(200'000)},
+        {"binary", nestedBinaryPlist(200'000)},
+        {"binary, doubling", nestedBinaryPlist(64, 2)},
+    };
+    return lists;
+}
 
 
 class HostileStores : public RoadTest {
@@ -47,13 +53,13 @@ protected:
 };
 
 TEST_F(HostileStores, AKeychainItemNestedTooDeeplySetsTheStoreAsideAndTheGameLaunches) {
-    const auto text = storeArchive(kDeepLists[1].bytes);
+    const auto text = storeArchive(deepLists()[1].bytes);
     EXPECT_TRUE(core.didFinishLaunchingWithOptions(app, {}));
     settle();
     EXPECT_EQ(lastRequest("/init").header("devicesInfo"), SKXMVUUID::uuidForDevice());
     expectSetAside(text);
 
-    for (const auto& [name, bytes] : kDeepLists) {
+    for (const auto& [name, bytes] : deepLists()) {
         SCOPED_TRACE(name);
         const auto again = storeArchive(bytes);
         EXPECT_EQ(SKXMVUUID::uuidForDevice().size(), 36U);
@@ -63,7 +69,7 @@ TEST_F(HostileStores, AKeychainItemNestedTooDeeplySetsTheStoreAsideAndTheGameLau
 
 TEST_F(HostileStores, ASettingsListNestedTooDeeplyIsNamedInOneLine) {
     for (const auto* file : {"KXMVPLIST.plist", "TaVexPLIST.plist"}) {
-        for (const auto& [name, bytes] : kDeepLists) {
+        for (const auto& [name, bytes] : deepLists()) {
             SCOPED_TRACE(std::string(file) + ", " + name);
             ASSERT_TRUE(os::files::writeAtomically(bundlePath() / file, bytes));
             const auto before = logLines().size();
