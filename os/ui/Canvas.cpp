@@ -6,8 +6,10 @@
 #include <cassert>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "os/ui/ScaledSlices.h"
+#include "os/ui/TurnedPixels.h"
 
 namespace os::ui {
 namespace {
@@ -178,6 +180,7 @@ bool Canvas::drawTurned(const ImagePtr& image, const Rect& rect, std::size_t fra
         std::shared_ptr<cairo_surface_t> surface(
             cairo_image_surface_create(CAIRO_FORMAT_ARGB32, key.width, key.height), cairo_surface_destroy);
         Canvas turned(std::shared_ptr<cairo_t>(cairo_create(surface.get()), cairo_destroy));
+        turned.onClearPicture_ = true;
         turned.setTransform(placing);
         turned.drawSlices(image, rect, frame, alpha);
         cairo_surface_flush(surface.get());
@@ -255,9 +258,21 @@ void Canvas::drawSlice(const ImagePtr& image, std::size_t frame, cairo_surface_t
             return;
         }
     }
+    const bool clearPicture = std::exchange(onClearPicture_, false);
+    const bool clearEdges = turnedClearOfItsEdges(image->bitmap(frame), source, area);
+    // The whole of a turned image on a clear picture of its own: resampled here, as cairo would.
+    const Bitmap& bitmap = image->bitmap(frame);
+    if (clearPicture && clearEdges && alpha == 1 && source == Rect{0, 0, static_cast<double>(bitmap.width),
+                                                                   static_cast<double>(bitmap.height)}) {
+        cairo_matrix_t m;
+        cairo_get_matrix(native(), &m);
+        if (paintTurnedPixels(bitmap, {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}, {area.x, area.y},
+                              area.width / source.width, area.height / source.height, cairo_get_target(native())))
+            return;
+    }
     const auto part = sliceOf(surface, source);
     save();
-    if (!turnedClearOfItsEdges(image->bitmap(frame), source, area)) {
+    if (!clearEdges) {
         cairo_rectangle(native(), area.x, area.y, area.width, area.height);
         cairo_clip(native());
     }

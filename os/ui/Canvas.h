@@ -87,6 +87,8 @@ private:
     void clipped(bool toWholePixels);
 
     std::shared_ptr<_cairo> cairo_;
+    /// Nothing drawn yet on a clear picture, nothing clipped.
+    bool onClearPicture_ = false;
     ClipKind clip_;
     std::vector<ClipKind> savedClips_;
 };
