@@ -223,13 +223,17 @@ bool paintTurnedPixels(const Bitmap& source, const Transform& toTarget, Point at
     int left = source.width, top = source.height, right = -1, bottom = -1;
     for (int y = 0; y < source.height; ++y) {
         const std::uint32_t* row = source.pixels.data() + static_cast<std::size_t>(y) * source.width;
-        for (int x = 0; x < source.width; ++x) {
-            if (row[x] == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
+        std::uint32_t any = 0;
+        for (int x = 0; x < source.width; ++x) any |= row[x];
+        if (any == 0) continue;
+        int x = 0;
+        while (row[x] == 0) ++x;
+        left = std::min(left, x);
+        x = source.width - 1;
+        while (row[x] == 0) --x;
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = y;
     }
     if (right < 0) return true;
     // The first of the two columns sampled, before padding, from which a pixel that is not clear is
