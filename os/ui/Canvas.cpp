@@ -44,6 +44,24 @@ bool clearEdges(const Bitmap& bitmap, const Rect& slice, int rings) {
     return true;
 }
 
+/// Whether every pixel of a stretched slice is opaque, worked out at its first use and kept with it.
+bool opaqueThroughout(cairo_surface_t* stretched) {
+    static const cairo_user_data_key_t kOpaque{};
+    static const int kYes = 1, kNo = 0;
+    if (const auto* known = static_cast<const int*>(cairo_surface_get_user_data(stretched, &kOpaque)))
+        return *known == kYes;
+    const unsigned char* row = cairo_image_surface_get_data(stretched);
+    const int width = cairo_image_surface_get_width(stretched), height = cairo_image_surface_get_height(stretched);
+    const int stride = cairo_image_surface_get_stride(stretched);
+    bool opaque = row != nullptr;
+    for (int y = 0; opaque && y < height; ++y, row += stride) {
+        const auto* pixels = reinterpret_cast<const std::uint32_t*>(row);
+        opaque = std::all_of(pixels, pixels + width, [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
+    }
+    cairo_surface_set_user_data(stretched, &kOpaque, const_cast<int*>(opaque ? &kYes : &kNo), nullptr);
+    return opaque;
+}
+
 }  // namespace
 
 std::shared_ptr<cairo_surface_t> surfaceOver(const Bitmap& bitmap) {
@@ -250,6 +268,10 @@ void Canvas::drawSlice(const ImagePtr& image, std::size_t frame, cairo_surface_t
             cairo_rectangle(native(), pixels->x, pixels->y, pixels->width, pixels->height);
             cairo_clip(native());
             cairo_set_source_surface(native(), stretched, pixels->x, pixels->y);
+            // Opaque pixels over anything are themselves: inside a clip of whole pixels they are copied,
+            // which is much cheaper than blending.
+            if (alpha >= 1 && (!clip_.bounded || clipsToWholePixels()) && opaqueThroughout(stretched))
+                cairo_set_operator(native(), CAIRO_OPERATOR_SOURCE);
             cairo_paint_with_alpha(native(), alpha);
             restore();
             return;
