@@ -317,13 +317,13 @@ TEST_F(RenderTest, AnImageStretchedLikeOneDrawnBeforeShowsItsOwnPixels) {
     EXPECT_EQ(pixelAt(140, 120), kBlue);
 }
 
-// A stretched picture that is opaque throughout is copied rather than blended, which must change no pixel:
-// beside it, the same picture with one clear pixel in a corner is blended.
+// The opaque rows of a stretched picture are copied rather than blended, which must change no pixel:
+// beside it, the same picture with a clear pixel at the start of every row is blended.
 TEST_F(RenderTest, AnOpaquePictureShowsWhatABlendedOneDoes) {
     Bitmap solid(20, 10);
     std::ranges::fill(solid.pixels, 0xFF3060A0);
     Bitmap holed = solid;
-    holed.pixels[0] = 0;
+    for (int y = 0; y < holed.height; ++y) holed.pixels[static_cast<std::size_t>(y * holed.width)] = 0;
     const ImagePtr pictures[] = {Image::fromBitmap(std::move(solid)), Image::fromBitmap(std::move(holed))};
     const struct {
         const char* name;
@@ -350,10 +350,10 @@ TEST_F(RenderTest, AnOpaquePictureShowsWhatABlendedOneDoes) {
             c.set(*holder, *picture);
         }
         const auto frame = renderer.render();
-        // Away from the clear pixel's reach, both show the same.
+        // Away from the clear pixels' reach, both show the same.
         for (int y = 0; y < 60; ++y)
             for (int x = 0; x < 100; ++x) {
-                if (x >= 8 && x < 20 && y >= 8 && y < 20) continue;
+                if (x >= 6 && x < 16) continue;
                 const auto at = [&](int dx) {
                     return frame.rgba.subspan(static_cast<std::size_t>(y * frame.width + x + dx) * 4, 4);
                 };
