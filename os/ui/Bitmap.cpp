@@ -49,6 +49,21 @@ __attribute__((target("avx2"))) std::size_t swapOpaqueAndClear(const std::uint32
     return done;
 }
 
+/// Writes `straight` for the leading pixels while they are `pixel`, eight at a time, and tells how many.
+__attribute__((target("avx2"))) std::size_t repeat(const std::uint32_t* in, std::size_t count,
+                                                   std::uint32_t pixel, std::uint32_t straight,
+                                                   std::uint8_t* out) {
+    const __m256i same = _mm256_set1_epi32(static_cast<int>(pixel));
+    const __m256i value = _mm256_set1_epi32(static_cast<int>(straight));
+    std::size_t done = 0;
+    for (; done + 8 <= count; done += 8) {
+        const __m256i words = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + done));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(words, same)) != -1) break;
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + done * 4), value);
+    }
+    return done;
+}
+
 bool hasAvx2() {
     static const bool has = [] {
         __builtin_cpu_init();
@@ -78,7 +93,8 @@ Bitmap Bitmap::fromRgba(int width, int height, const std::uint8_t* rgba) {
 
 void Bitmap::copyRgba(std::size_t first, std::size_t count, std::uint8_t* out) const {
     // Every frame converts what changed. Opaque and clear pixels only swap their bytes, several at a time;
-    // translucent ones are mostly alike, so a value is only looked up where the pixel changes.
+    // translucent ones are mostly alike, so a value is only looked up where the pixel changes, and a run
+    // of one is written several at a time.
     static_assert(std::endian::native == std::endian::little);
     using Words = std::uint32_t __attribute__((vector_size(16)));
     const auto& table = unpremultiplied();
@@ -113,7 +129,8 @@ void Bitmap::copyRgba(std::size_t first, std::size_t count, std::uint8_t* out) c
             }
         }
         const std::uint32_t pixel = *in++;
-        if (pixel != previous) {
+        const bool again = pixel == previous;
+        if (!again) {
             previous = pixel;
             const std::uint32_t alpha = pixel >> 24;
             const auto& values = table[alpha];
@@ -122,6 +139,14 @@ void Bitmap::copyRgba(std::size_t first, std::size_t count, std::uint8_t* out) c
         }
         std::memcpy(out, &straight, 4);
         out += 4;
+#ifdef KX_WITH_AVX2
+        // A see-through cover is one value over much of the screen.
+        if (avx2 && again) {
+            const std::size_t done = repeat(in, static_cast<std::size_t>(end - in), pixel, straight, out);
+            in += done;
+            out += done * 4;
+        }
+#endif
     }
 }
 

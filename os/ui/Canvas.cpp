@@ -46,6 +46,28 @@ bool clearEdges(const Bitmap& bitmap, const Rect& slice, int rings) {
     return true;
 }
 
+/// The rows of a stretched slice, the first of them opaque throughout up to the last, worked out at its
+/// first use and kept with it: a panel's picture is opaque but for its rounded corners.
+std::pair<int, int> opaqueRows(cairo_surface_t* stretched) {
+    static const cairo_user_data_key_t kRows{};
+    if (const auto* known = static_cast<const std::pair<int, int>*>(cairo_surface_get_user_data(stretched, &kRows)))
+        return *known;
+    const unsigned char* data = cairo_image_surface_get_data(stretched);
+    const int width = cairo_image_surface_get_width(stretched), height = cairo_image_surface_get_height(stretched);
+    const int stride = cairo_image_surface_get_stride(stretched);
+    const auto opaque = [&](int y) {
+        const auto* pixels = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        return std::all_of(pixels, pixels + width, [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
+    };
+    int first = 0;
+    while (data && first < height && !opaque(first)) ++first;
+    int last = first;
+    while (data && last < height && opaque(last)) ++last;
+    auto* rows = new std::pair<int, int>(first, last);
+    cairo_surface_set_user_data(stretched, &kRows, rows, [](void* held) { delete static_cast<std::pair<int, int>*>(held); });
+    return *rows;
+}
+
 }  // namespace
 
 std::shared_ptr<cairo_surface_t> surfaceOver(const Bitmap& bitmap) {
@@ -248,13 +270,25 @@ void Canvas::drawSlice(const ImagePtr& image, std::size_t frame, cairo_surface_t
     if (const auto pixels = wholePixels(area)) {
         auto& slices = ScaledSlices::forThisThread();
         if (auto* stretched = slices.find({image, frame, source, pixels->width, pixels->height}, surface)) {
-            save();
-            cairo_identity_matrix(native());
-            cairo_rectangle(native(), pixels->x, pixels->y, pixels->width, pixels->height);
-            cairo_clip(native());
-            cairo_set_source_surface(native(), stretched, pixels->x, pixels->y);
-            cairo_paint_with_alpha(native(), alpha);
-            restore();
+            // Opaque pixels over anything are themselves: inside a clip of whole pixels, rows of them are
+            // copied, which is much cheaper than blending.
+            const auto [top, bottom] = opaqueRows(stretched);
+            const bool copies = alpha >= 1 && bottom > top && (!clip_.bounded || clipsToWholePixels());
+            const auto paint = [&](int from, int to, bool copy) {
+                if (to <= from) return;
+                save();
+                cairo_identity_matrix(native());
+                cairo_rectangle(native(), pixels->x, pixels->y + from, pixels->width, to - from);
+                cairo_clip(native());
+                cairo_set_source_surface(native(), stretched, pixels->x, pixels->y);
+                if (copy) cairo_set_operator(native(), CAIRO_OPERATOR_SOURCE);
+                cairo_paint_with_alpha(native(), alpha);
+                restore();
+            };
+            if (!copies) return paint(0, pixels->height, false);
+            paint(0, top, false);
+            paint(top, bottom, true);
+            paint(bottom, pixels->height, false);
             return;
         }
     }

@@ -46,7 +46,7 @@ Renderer::Frame Renderer::render() {
     drawn_ = std::move(list);
     drawnRevision_ = Application::shared().sceneRevision();
 
-    if (!damage.empty() && layerSteps_ > 0) {
+    if (!damage.empty() && layerSteps_ > 0 && !layer_.pixels.empty()) {
         for (const Rect& rect : damage) {
             const auto x = static_cast<std::size_t>(rect.x), width = static_cast<std::size_t>(rect.width);
             for (auto row = static_cast<std::size_t>(rect.y); row < static_cast<std::size_t>(rect.maxY());
@@ -95,10 +95,15 @@ void Renderer::updateLayer(const DisplayList& list, std::span<const Rect> damage
     // Only a split seen in two frames running pays for the picture.
     if (!steady || unchanged == 0 || unchanged >= list.steps() || !list.splitsAt(unchanged)) return;
     layer_ = Bitmap(bitmap_.width, bitmap_.height);
-    Canvas canvas(layer_);
-    const Rect whole = wholeOf(layer_);
-    list.drawSteps(canvas, {&whole, 1}, 0, unchanged);
+    {
+        Canvas canvas(layer_);
+        const Rect whole = wholeOf(layer_);
+        list.drawSteps(canvas, {&whole, 1}, 0, unchanged);
+    }
     layerSteps_ = unchanged;
+    // A back that shows nothing, as a window under a center, is the clear of a full redraw: copying it
+    // would cost as much, and hide nothing from the occlusion of the views over it.
+    if (std::ranges::all_of(layer_.pixels, [](std::uint32_t pixel) { return pixel == 0; })) layer_ = {};
 }
 
 bool Renderer::writePng(const std::filesystem::path& file, Color backdrop) const {

@@ -46,7 +46,8 @@ private:
     std::vector<std::uint8_t> rgba_;
     DisplayList drawn_;
     std::optional<std::uint64_t> drawnRevision_;
-    /// The first steps of the drawing order, drawn over transparency, while they stay as they are.
+    /// The first steps of the drawing order, drawn over transparency, while they stay as they are; no
+    /// pixels when they show nothing.
     Bitmap layer_;
     std::size_t layerSteps_ = 0;
     std::size_t steadySteps_ = 0;

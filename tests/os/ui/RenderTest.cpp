@@ -53,16 +53,23 @@ TEST_F(RenderTest, OverlayHasStraightAlphaAndFadesATreeAsOnePicture) {
 }
 
 TEST_F(RenderTest, EveryKindOfPixelComesOutStraightWhereverItStands) {
-    // Opaque and clear ones are converted several at a time, translucent ones one by one.
-    constexpr std::uint32_t kOpaque = 0xFF102030, kHalf = 0x80402010;
+    // Opaque and clear ones are converted several at a time, translucent ones one by one unless they
+    // repeat, as a see-through cover does.
+    constexpr std::uint32_t kOpaque = 0xFF102030, kHalf = 0x80402010, kQuarter = 0x40201008;
     std::vector<std::uint32_t> premultiplied{kOpaque, 0,       kHalf, kOpaque, kOpaque, kOpaque,
                                              kOpaque, kOpaque, kHalf, kHalf,   0,       kOpaque};
     for (int i = 0; i < 19; ++i) premultiplied.push_back(i % 3 ? kOpaque : 0);
+    // Runs of one translucent pixel, broken by another, by an opaque one and by a clear one.
+    for (const std::uint32_t breaker : {kQuarter, kHalf, kOpaque, 0U, kQuarter}) {
+        premultiplied.insert(premultiplied.end(), 13, breaker == kHalf ? kQuarter : kHalf);
+        premultiplied.push_back(breaker);
+    }
     premultiplied.push_back(kHalf);
     premultiplied.insert(premultiplied.end(), 9, kOpaque);
     const auto straight = [](std::uint32_t pixel) -> std::vector<std::uint8_t> {
         if (pixel == kOpaque) return {0x10, 0x20, 0x30, 255};
         if (pixel == kHalf) return {128, 64, 32, 128};
+        if (pixel == kQuarter) return {128, 64, 32, 64};
         return {0, 0, 0, 0};
     };
     Bitmap bitmap(static_cast<int>(premultiplied.size()), 1);
@@ -252,6 +259,28 @@ TEST_F(RenderTest, FramesOverAnUnchangedBackLeaveWhatAFullRedrawDraws) {
     }
 }
 
+// A back that shows nothing, as the window under a center, is not copied: the frame is drawn over
+// transparency, and what moved away must be gone.
+TEST_F(RenderTest, FramesOverABackThatShowsNothingLeaveWhatAFullRedrawDraws) {
+    const auto holder = window->add<View>(Rect{0, 0, 320, 200});
+    const auto mover = holder->add<View>(Rect{0, 90, 30, 30});
+    mover->setBackgroundColor(Color::hex(0xE0B020, 0.8));
+    const auto panel = holder->add<View>(Rect{40, 20, 240, 160});
+    panel->setBackgroundColor(Color::hex(0x204060));
+    holder->add<View>(Rect{0, 0, 320, 200})->setBackgroundColor(Color::black(0.4));
+    Screen::main().setSize({320, 200});
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        mover->setX(frame * 50);
+        EXPECT_TRUE(std::ranges::equal(renderer.render().rgba, Renderer(1).render().rgba));
+    }
+    holder->setBackgroundColor(Color::hex(0x0000FF, 0.3));
+    for (int frame = 0; frame < 3; ++frame) {
+        mover->setX(frame * 40);
+        EXPECT_TRUE(std::ranges::equal(renderer.render().rgba, Renderer(1).render().rgba)) << frame;
+    }
+}
+
 TEST_F(RenderTest, ContentModesAndCapInsets) {
     const struct {
         const char* name;
@@ -286,6 +315,51 @@ TEST_F(RenderTest, AnImageStretchedLikeOneDrawnBeforeShowsItsOwnPixels) {
     view->setFrame({100, 100, 50, 50});
     EXPECT_EQ(pixelAt(110, 120), kRed);
     EXPECT_EQ(pixelAt(140, 120), kBlue);
+}
+
+// The opaque rows of a stretched picture are copied rather than blended, which must change no pixel:
+// beside it, the same picture with a clear pixel at the start of every row is blended.
+TEST_F(RenderTest, AnOpaquePictureShowsWhatABlendedOneDoes) {
+    Bitmap solid(20, 10);
+    std::ranges::fill(solid.pixels, 0xFF3060A0);
+    Bitmap holed = solid;
+    for (int y = 0; y < holed.height; ++y) holed.pixels[static_cast<std::size_t>(y * holed.width)] = 0;
+    const ImagePtr pictures[] = {Image::fromBitmap(std::move(solid)), Image::fromBitmap(std::move(holed))};
+    const struct {
+        const char* name;
+        std::function<void(View& holder, View& picture)> set;
+    } cases[] = {
+        {"upright", [](View&, View&) {}},
+        {"in rounded corners",
+         [](View& holder, View&) {
+             holder.setCornerRadius(7);
+             holder.setClipsToBounds(true);
+         }},
+        {"masked", [](View& holder, View&) { holder.setMask(RoundedRect{{1.5, 1.5, 30, 20}, 6}); }},
+        {"faded", [](View&, View& picture) { picture.setAlpha(0.5); }},
+        {"in a faded holder", [](View& holder, View&) { holder.setAlpha(0.7); }},
+    };
+    Screen::main().setSize({200, 60});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->removeAllSubviews();
+        addBox({0, 0, 200, 60}, Color::hex(0x00FF00, 0.5));
+        for (int i = 0; i < 2; ++i) {
+            const auto holder = window->add<View>(Rect{10.0 + 100 * i, 10, 40, 30});
+            const auto picture = holder->add<ImageView>(Rect{-2, -2, 44, 34}, pictures[i]);
+            c.set(*holder, *picture);
+        }
+        const auto frame = renderer.render();
+        // Away from the clear pixels' reach, both show the same.
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 100; ++x) {
+                if (x >= 6 && x < 16) continue;
+                const auto at = [&](int dx) {
+                    return frame.rgba.subspan(static_cast<std::size_t>(y * frame.width + x + dx) * 4, 4);
+                };
+                ASSERT_TRUE(std::ranges::equal(at(0), at(100))) << x << "," << y;
+            }
+    }
 }
 
 TEST_F(RenderTest, ATurnedImageDrawnBeforeShowsItsOwnPixels) {
