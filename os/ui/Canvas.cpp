@@ -265,6 +265,8 @@ std::optional<Canvas::Pixels> Canvas::wholePixels(const Rect& rect) const {
 void Canvas::drawSlice(const ImagePtr& image, std::size_t frame, cairo_surface_t* surface, const Rect& source,
                        const Rect& target, double alpha) {
     if (source.isEmpty() || !(std::min(target.width, target.height) > 0.01)) return;
+    // Only the first slice drawn finds the picture clear.
+    const bool clearPicture = std::exchange(onClearPicture_, false);
     const Rect area = snapped(target);
     // On whole pixels, a slice stretched once before is the same picture, and only needs a copy.
     if (const auto pixels = wholePixels(area)) {
@@ -292,7 +294,6 @@ void Canvas::drawSlice(const ImagePtr& image, std::size_t frame, cairo_surface_t
             return;
         }
     }
-    const bool clearPicture = std::exchange(onClearPicture_, false);
     const bool clearEdges = turnedClearOfItsEdges(image->bitmap(frame), source, area);
     // The whole of a turned image on a clear picture of its own: resampled here, as cairo would.
     const Bitmap& bitmap = image->bitmap(frame);
