@@ -5,11 +5,16 @@
 #include <cairo.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <numbers>
 #include <optional>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace os::ui {
 namespace {
@@ -129,6 +134,46 @@ std::uint32_t lerpPixel(std::uint32_t source, std::uint32_t coverage, std::uint3
     const std::uint32_t rest = 255 - coverage;
     return addLanesSaturated(scaleLanes(source, coverage), scaleLanes(dest, rest)) |
            addLanesSaturated(scaleLanes(source >> 8, coverage), scaleLanes(dest >> 8, rest)) << 8;
+}
+
+/// lerpPixel() along a row. Coverage 0 leaves the pixel and 255 gives the source, so one formula
+/// serves every pixel, and SSE2, which every x86-64 has, does four at a time.
+void lerpRow(std::uint32_t* dest, const std::uint8_t* coverage, int count, std::uint32_t source) {
+    int column = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(0x7F), full = _mm_set1_epi16(0xFF);
+    const __m128i wideSource = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(source)), zero);
+    const auto scale = [&](__m128i lanes, __m128i factor) {
+        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(lanes, factor), round);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    for (; column + 4 <= count; column += 4) {
+        std::uint32_t four = 0;
+        std::memcpy(&four, coverage + column, sizeof four);
+        if (four == 0) continue;
+        if (four == 0xFFFFFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + column), _mm_set1_epi32(static_cast<int>(source)));
+            continue;
+        }
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + column));
+        __m128i each = _mm_cvtsi32_si128(static_cast<int>(four));
+        each = _mm_unpacklo_epi8(each, each);
+        each = _mm_unpacklo_epi16(each, each);
+        const __m128i low = _mm_unpacklo_epi8(each, zero), high = _mm_unpackhi_epi8(each, zero);
+        const __m128i mixedLow = _mm_add_epi16(scale(wideSource, low),
+                                               scale(_mm_unpacklo_epi8(pixels, zero), _mm_sub_epi16(full, low)));
+        const __m128i mixedHigh = _mm_add_epi16(
+            scale(wideSource, high), scale(_mm_unpackhi_epi8(pixels, zero), _mm_sub_epi16(full, high)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + column), _mm_packus_epi16(mixedLow, mixedHigh));
+    }
+#endif
+    for (; column < count; ++column) {
+        const std::uint32_t covered = coverage[column];
+        if (covered == 255)
+            dest[column] = source;
+        else if (covered != 0)
+            dest[column] = lerpPixel(source, covered, dest[column]);
+    }
 }
 
 void mix(std::size_t& seed, std::size_t value) {
@@ -306,14 +351,7 @@ void OutlineCache::stroke(cairo_t* cairo) {
         const std::uint8_t* covered = entry->coverage.data() +
                                       static_cast<std::ptrdiff_t>(row - placed.y) * entry->width +
                                       (area.x - placed.x);
-        std::uint32_t* dest = pixels + static_cast<std::ptrdiff_t>(row) * pitch + area.x;
-        for (int column = 0; column < area.width; ++column) {
-            const std::uint32_t coverage = covered[column];
-            if (coverage == 255)
-                dest[column] = target->pixel;
-            else if (coverage != 0)
-                dest[column] = lerpPixel(target->pixel, coverage, dest[column]);
-        }
+        lerpRow(pixels + static_cast<std::ptrdiff_t>(row) * pitch + area.x, covered, area.width, target->pixel);
     }
     cairo_surface_mark_dirty_rectangle(surface, area.x, area.y, area.width, area.height);
     cairo_new_path(cairo);
