@@ -169,7 +169,10 @@ Image::Image(std::string name, Size pixelSize, double scale, std::shared_ptr<Pix
 ImagePtr Image::named(std::string_view path) {
     // Files outside the bundle may be replaced while the game runs.
     if (path.starts_with('/')) return load(path, path);
-    const std::filesystem::path file = foundation::Bundle::main().path() / path;
+    // Joined as `/` joins a relative path, without parsing either: every view's picture comes here.
+    std::string file = foundation::Bundle::main().path().native();
+    if (!file.empty() && !file.ends_with('/')) file += '/';
+    file += path;
     if (ImagePtr cached = BundleCache::shared().find(file)) return cached;
     ImagePtr image = load(file, path);
     if (!image->empty())
