@@ -33,14 +33,18 @@ phase() {
     echo "--- $label took $((SECONDS - start)) s, $(($(processorSeconds) - used)) s of processor time"
 }
 # What the next phase can do before its turn: configure and build a preset, or compile the fuzzers.
+# A session of its own can be ended as a whole, but the kernel shares the processors out between
+# sessions before it looks at a process's nice value: the session itself is made the least, too.
+# shellcheck disable=SC2016 # expanded by the inner shell
+behind() { setsid bash -c '{ echo 19 >/proc/self/autogroup; } 2>/dev/null; exec nice -n 19 "$@"' - "$@"; }
 buildAhead() {
     local next=$1
     aheadLog=$(mktemp)
     if [[ $next == fuzz ]]; then
-        setsid nice -n 19 env KX_FUZZ_STEP=build scripts/fuzz.sh >"$aheadLog" 2>&1 &
+        behind env KX_FUZZ_STEP=build scripts/fuzz.sh >"$aheadLog" 2>&1 &
     else
         # shellcheck disable=SC2016 # expanded by the inner shell
-        setsid nice -n 19 bash -c 'cmake --preset "$1" --log-level=WARNING >/dev/null &&
+        behind bash -c 'cmake --preset "$1" --log-level=WARNING >/dev/null &&
             cmake --build "build/$1" -j "$(nproc)"' - "$next" >"$aheadLog" 2>&1 &
     fi
     ahead=$!
