@@ -20,7 +20,10 @@ stopAhead() {
     [[ -n $ahead ]] && kill -- "-$ahead" 2>/dev/null
     ahead=
 }
-trap 'stopAhead; rm -f "$timesFile"' EXIT
+# The suites' data folders go in memory: each stored file is synced to its disk, and on the disk that the
+# build beside them was filling, a sync took from 4 ms to far more.
+scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
+trap 'stopAhead; rm -rf "$timesFile" "$scratch"' EXIT
 processorSeconds() {
     awk 'END { split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%d", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$timesFile"
 }
@@ -79,6 +82,6 @@ for ((i = 0; i < ${#presets[@]}; i++)); do
     label="$preset build" phase buildPreset "$preset"
     [[ -n $next ]] && buildAhead "$next"
     # The web engine draws on a display of its own; its tests fail rather than skip without one.
-    label="$preset suite" phase env KX_REQUIRE_WEB_ENGINE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    label="$preset suite" phase env TMPDIR="$scratch" KX_REQUIRE_WEB_ENGINE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
         ctest --test-dir "build/$preset" -j "$(nproc)" --output-on-failure --no-tests=error
 done
