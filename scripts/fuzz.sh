@@ -32,14 +32,14 @@ targets=(
     "PropertyList|-lplist-2.0|os/foundation/PropertyList.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
     "Url||os/net/Url.cpp os/foundation/Text.cpp"
     "Json||os/foundation/Value.cpp os/foundation/Text.cpp"
-    "Base64|-lcrypto|fuzz/NoWorkers.cpp os/security/Crypto.cpp os/foundation/Process.cpp os/foundation/Text.cpp"
+    "Base64|-lcrypto|os/security/Crypto.cpp os/foundation/Process.cpp os/foundation/Text.cpp"
     "PageText||os/web/PageText.cpp os/foundation/Text.cpp"
     "Image|-lcairo -ljpeg -lplist-2.0|os/ui/ImageCodec.cpp os/ui/Exif.cpp os/ui/Bitmap.cpp os/ui/Canvas.cpp os/ui/ScaledSlices.cpp os/ui/TurnedPixels.cpp os/ui/Transform.cpp os/ui/Image.cpp $store"
     "StoredFile|-lplist-2.0|os/foundation/DictionaryFile.cpp $store"
-    "SkinList|-lcrypto -lplist-2.0|KXMVNimbSDK/MVLibs/Main/Logic/SkinFiles.cpp os/security/Crypto.cpp fuzz/NoWorkers.cpp $store"
+    "SkinList|-lcrypto -lplist-2.0|KXMVNimbSDK/MVLibs/Main/Logic/SkinFiles.cpp os/security/Crypto.cpp $store"
     "WebSocketFrame||KXJOYSDK/MVLibs/Main/Push/KXMVSocketMachine.cpp os/foundation/Model.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
-    "SandboxRequest|-lcrypto|sandbox/Request.cpp os/security/Crypto.cpp os/foundation/Process.cpp fuzz/NoWorkers.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
-    "Keychain|-lcrypto -lplist-2.0|KXMVNimbSDK/MVLibs/Main/DeviceId/SKXMVKeyChain.cpp os/security/Keychain.cpp os/security/Crypto.cpp fuzz/NoWorkers.cpp os/foundation/DictionaryFile.cpp $store"
+    "SandboxRequest|-lcrypto|sandbox/Request.cpp os/security/Crypto.cpp os/foundation/Process.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
+    "Keychain|-lcrypto -lplist-2.0|KXMVNimbSDK/MVLibs/Main/DeviceId/SKXMVKeyChain.cpp os/security/Keychain.cpp os/security/Crypto.cpp os/foundation/DictionaryFile.cpp $store"
     "InitAnswer||$core"
     "LoginAnswer||$core"
     "ServerEntryAnswer||$core"
@@ -58,7 +58,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=32}
 # Run only when named: each input is a loopback transfer through libcurl, so it is slow; AnswerHead reads
 # the same heads in every round.
 named=(
-    "HttpAnswer|-lcurl|os/net/Loader.cpp os/net/AnswerHead.cpp os/net/HttpClient.cpp os/net/HttpMessage.cpp os/net/Transfer.cpp os/net/NetworkThread.cpp os/net/Reachability.cpp os/net/Url.cpp os/dispatch/Clock.cpp os/dispatch/CrashGuard.cpp os/dispatch/DelayedPerforms.cpp os/dispatch/Executor.cpp os/dispatch/Queue.cpp os/dispatch/RunLoop.cpp os/dispatch/Scheduler.cpp os/dispatch/Timer.cpp os/foundation/NotificationCenter.cpp os/foundation/Log.cpp os/foundation/Process.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
+    "HttpAnswer|-lcurl -lcrypto|os/security/Crypto.cpp os/net/Loader.cpp os/net/AnswerHead.cpp os/net/HttpClient.cpp os/net/HttpMessage.cpp os/net/Transfer.cpp os/net/NetworkThread.cpp os/net/Reachability.cpp os/net/Url.cpp os/dispatch/Clock.cpp os/dispatch/CrashGuard.cpp os/dispatch/DelayedPerforms.cpp os/dispatch/Executor.cpp os/dispatch/Queue.cpp os/dispatch/RunLoop.cpp os/dispatch/Scheduler.cpp os/dispatch/Timer.cpp os/foundation/NotificationCenter.cpp os/foundation/Log.cpp os/foundation/Process.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
 )
 
 chosen=()
