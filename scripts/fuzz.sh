@@ -5,6 +5,7 @@
 # An input that fails is kept in build/fuzz; pass it to build/fuzz/<name>Fuzzer to see it fail again.
 # KX_FUZZ_SEED fixes the fuzzers' random seed (the test command sets one, so that a landing is judged
 # on what it changed rather than on luck); unset, every run explores afresh.
+# KX_FUZZ_STEP=build only compiles and links the fuzzers, =run only runs those built; unset, both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,14 +32,14 @@ targets=(
     "PropertyList|-lplist-2.0|os/foundation/PropertyList.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
     "Url||os/net/Url.cpp os/foundation/Text.cpp"
     "Json||os/foundation/Value.cpp os/foundation/Text.cpp"
-    "Base64|-lcrypto|fuzz/NoWorkers.cpp os/security/Crypto.cpp os/foundation/Process.cpp os/foundation/Text.cpp"
+    "Base64|-lcrypto|os/security/Crypto.cpp os/foundation/Process.cpp os/foundation/Text.cpp"
     "PageText||os/web/PageText.cpp os/foundation/Text.cpp"
     "Image|-lcairo -ljpeg -lplist-2.0|os/ui/ImageCodec.cpp os/ui/Exif.cpp os/ui/Bitmap.cpp os/ui/Canvas.cpp os/ui/ScaledSlices.cpp os/ui/TurnedPixels.cpp os/ui/Transform.cpp os/ui/Image.cpp $store"
     "StoredFile|-lplist-2.0|os/foundation/DictionaryFile.cpp $store"
-    "SkinList|-lcrypto -lplist-2.0|KXMVNimbSDK/MVLibs/Main/Logic/SkinFiles.cpp os/security/Crypto.cpp fuzz/NoWorkers.cpp $store"
+    "SkinList|-lcrypto -lplist-2.0|KXMVNimbSDK/MVLibs/Main/Logic/SkinFiles.cpp os/security/Crypto.cpp $store"
     "WebSocketFrame||KXJOYSDK/MVLibs/Main/Push/KXMVSocketMachine.cpp os/foundation/Model.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
-    "SandboxRequest|-lcrypto|sandbox/Request.cpp os/security/Crypto.cpp os/foundation/Process.cpp fuzz/NoWorkers.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
-    "Keychain|-lcrypto -lplist-2.0|KXMVNimbSDK/MVLibs/Main/DeviceId/SKXMVKeyChain.cpp os/security/Keychain.cpp os/security/Crypto.cpp fuzz/NoWorkers.cpp os/foundation/DictionaryFile.cpp $store"
+    "SandboxRequest|-lcrypto|sandbox/Request.cpp os/security/Crypto.cpp os/foundation/Process.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
+    "Keychain|-lcrypto -lplist-2.0|KXMVNimbSDK/MVLibs/Main/DeviceId/SKXMVKeyChain.cpp os/security/Keychain.cpp os/security/Crypto.cpp os/foundation/DictionaryFile.cpp $store"
     "InitAnswer||$core"
     "LoginAnswer||$core"
     "ServerEntryAnswer||$core"
@@ -57,7 +58,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=32}
 # Run only when named: each input is a loopback transfer through libcurl, so it is slow; AnswerHead reads
 # the same heads in every round.
 named=(
-    "HttpAnswer|-lcurl|os/net/Loader.cpp os/net/AnswerHead.cpp os/net/HttpClient.cpp os/net/HttpMessage.cpp os/net/Transfer.cpp os/net/NetworkThread.cpp os/net/Reachability.cpp os/net/Url.cpp os/dispatch/Clock.cpp os/dispatch/CrashGuard.cpp os/dispatch/DelayedPerforms.cpp os/dispatch/Executor.cpp os/dispatch/Queue.cpp os/dispatch/RunLoop.cpp os/dispatch/Scheduler.cpp os/dispatch/Timer.cpp os/foundation/NotificationCenter.cpp os/foundation/Log.cpp os/foundation/Process.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
+    "HttpAnswer|-lcurl -lcrypto|os/security/Crypto.cpp os/net/Loader.cpp os/net/AnswerHead.cpp os/net/HttpClient.cpp os/net/HttpMessage.cpp os/net/Transfer.cpp os/net/NetworkThread.cpp os/net/Reachability.cpp os/net/Url.cpp os/dispatch/Clock.cpp os/dispatch/CrashGuard.cpp os/dispatch/DelayedPerforms.cpp os/dispatch/Executor.cpp os/dispatch/Queue.cpp os/dispatch/RunLoop.cpp os/dispatch/Scheduler.cpp os/dispatch/Timer.cpp os/foundation/NotificationCenter.cpp os/foundation/Log.cpp os/foundation/Process.cpp os/foundation/Value.cpp os/foundation/Text.cpp"
 )
 
 chosen=()
@@ -74,11 +75,32 @@ object() {
     [[ $1 == Answer ]] && prefix=Answer-
     echo "$out/objects/$prefix${2//\//-}.o"
 }
+step=${KX_FUZZ_STEP:-}
 mkdir -p "$out/objects"
 declare -A compiling=()
 running=0
 failed=0
-for target in "${targets[@]}"; do
+# Waits for one of the jobs when as many run as the builds run compilers.
+throttle() {
+    if ((++running == jobs)); then
+        wait -n || failed=1
+        running=$((running - 1))
+    fi
+}
+drain() {
+    while ((running > 0)); do
+        wait -n || failed=1
+        running=$((running - 1))
+    done
+}
+link() {
+    IFS='|' read -r name libraries sources <<<"$1"
+    objects=()
+    for source in "fuzz/${name}Fuzzer.cpp" $sources; do objects+=("$(object "$name" "$source")"); done
+    # shellcheck disable=SC2086 # the lists are words on purpose
+    clang++ "${flags[@]}" "${objects[@]}" $libraries -o "$out/${name}Fuzzer"
+}
+[[ $step == run ]] || for target in "${targets[@]}"; do
     IFS='|' read -r name _ sources <<<"$target"
     extra=()
     [[ $name == Answer ]] && extra=("${answerFlags[@]}")
@@ -87,25 +109,24 @@ for target in "${targets[@]}"; do
         [[ -v compiling[$object] ]] && continue
         compiling[$object]=1
         ccache clang++ "${flags[@]}" "${extra[@]}" -c "$source" -o "$object" &
-        if ((++running == jobs)); then
-            wait -n || failed=1
-            running=$((running - 1))
-        fi
+        throttle
     done
 done
-while ((running > 0)); do
-    wait -n || failed=1
-    running=$((running - 1))
-done
+drain
 ((!failed)) || exit 1
+if [[ $step != run ]]; then
+    for target in "${targets[@]}"; do
+        link "$target" &
+        throttle
+    done
+    drain
+    ((!failed)) || exit 1
+fi
+[[ $step == build ]] && exit 0
 
-# Links one fuzzer and runs it; its report is a line, or the log of what it found.
+# Runs one fuzzer; its report is a line, or the log of what it found.
 fuzz() {
-    IFS='|' read -r name libraries sources <<<"$1"
-    objects=()
-    for source in "fuzz/${name}Fuzzer.cpp" $sources; do objects+=("$(object "$name" "$source")"); done
-    # shellcheck disable=SC2086 # the lists are words on purpose
-    clang++ "${flags[@]}" "${objects[@]}" $libraries -o "$out/${name}Fuzzer"
+    IFS='|' read -r name _ _ <<<"$1"
     seeds=fuzz/corpus/$name
     [[ $name == Answer ]] && seeds=tests/KXJOYSDK/models/answers
     rm -rf "$out/corpus-$name"
@@ -122,17 +143,9 @@ fuzz() {
 }
 
 # Each fuzzer runs on one core, as many side by side as the builds run compilers.
-parallel=$jobs
-running=0
 for target in "${targets[@]}"; do
     fuzz "$target" &
-    if ((++running == parallel)); then
-        wait -n || failed=1
-        running=$((running - 1))
-    fi
+    throttle
 done
-while ((running > 0)); do
-    wait -n || failed=1
-    running=$((running - 1))
-done
+drain
 exit "$failed"

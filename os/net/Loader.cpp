@@ -19,6 +19,7 @@
 #include "os/net/NetworkThread.h"
 #include "os/net/Reachability.h"
 #include "os/net/Url.h"
+#include "os/security/Crypto.h"
 
 namespace os::net::detail {
 namespace {
@@ -552,11 +553,12 @@ Loader& Loader::shared() {
     return loader;
 }
 
-Loader::Loader() : engine_((curl_global_init(CURL_GLOBAL_DEFAULT), std::make_unique<Engine>())) {
+Loader::Loader()
+    : engine_((security::startOpenSsl(), curl_global_init(CURL_GLOBAL_DEFAULT), std::make_unique<Engine>())) {
     thread_ = startNetworkThread("kx-loader", [this] { run(); });
 
     // Exit handlers run last to first: the workers stop, so that no completion runs in a game that is
-    // being torn down; then the loader; then the TLS library cleans up.
+    // being torn down; then the loader.
     std::atexit([] { shared().stop(); });
     dispatch::stopWorkersAtExit();
 }

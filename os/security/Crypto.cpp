@@ -15,7 +15,6 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "os/dispatch/Queue.h"
 #include "os/foundation/Process.h"
 #include "os/foundation/Text.h"
 
@@ -26,14 +25,6 @@ constexpr size_t kDesKeyLength = 24;
 constexpr size_t kDesBlockLength = 8;
 constexpr size_t kMaxInput = INT_MAX / 2;  // OpenSSL counts in int
 
-// OpenSSL tears itself down at exit; no task may still be using it by then.
-void startOpenSsl() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr);
-        dispatch::stopWorkersAtExit();
-    });
-}
 
 const unsigned char* input(std::string_view bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.data());
@@ -71,6 +62,14 @@ std::string randomBytes(int count) {
 }
 
 }  // namespace
+
+// The first start decides whether OpenSSL tears itself down at exit. It would, from an exit handler that
+// another thread may have registered a moment before the process began to exit, ahead of the one that
+// stops the workers: a worker starting the network then used what the handler freed.
+void startOpenSsl() {
+    static std::once_flag once;
+    std::call_once(once, [] { OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG | OPENSSL_INIT_NO_ATEXIT, nullptr); });
+}
 
 std::string md5(std::string_view bytes) {
     std::string digest(MD5_DIGEST_LENGTH, '\0');

@@ -8,6 +8,10 @@
 /// Digests, ciphers and randomness. Bytes travel in std::string.
 namespace os::security {
 
+/// Starts the TLS library once, before whatever first uses it (the network's own library included). It
+/// is left standing at exit: a task that a worker still runs as the process ends may be using it.
+void startOpenSsl();
+
 /// The 16 digest bytes.
 std::string md5(std::string_view bytes);
 /// The digest as 32 lower-case hexadecimal characters.

@@ -301,7 +301,7 @@ void Canvas::drawSlice(const ImagePtr& image, std::size_t frame, cairo_surface_t
                                                                    static_cast<double>(bitmap.height)}) {
         cairo_matrix_t m;
         cairo_get_matrix(native(), &m);
-        if (paintTurnedPixels(bitmap, {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}, {area.x, area.y},
+        if (paintTurnedPixels(bitmap, image->visiblePixels(frame), {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}, {area.x, area.y},
                               area.width / source.width, area.height / source.height, cairo_get_target(native())))
             return;
     }

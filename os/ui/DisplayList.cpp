@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -101,12 +102,44 @@ public:
             if (pieces.empty()) return;
         }
         rects_.insert(rects_.end(), pieces.begin(), pieces.end());
-        if (rects_.size() > kMostRects) rects_ = {hullOf(rects_)};
+        while (rects_.size() > kMostRects) mergeClosest();
     }
 
     std::vector<Rect> take() { return std::move(rects_); }
 
 private:
+    /// Puts the two rects whose hull adds the fewest pixels in its place, and with them those it
+    /// overlaps: a coin rain's pieces go to a few clusters, not to one hull over the screen.
+    void mergeClosest() {
+        std::size_t first = 0, second = 1;
+        double least = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i < rects_.size(); ++i)
+            for (std::size_t j = i + 1; j < rects_.size(); ++j) {
+                const double added = areaOf(hull(rects_[i], rects_[j])) - areaOf(rects_[i]) - areaOf(rects_[j]);
+                if (added < least) {
+                    least = added;
+                    first = i;
+                    second = j;
+                }
+            }
+        Rect merged = hull(rects_[first], rects_[second]);
+        rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(second));
+        rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(first));
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (auto it = rects_.begin(); it != rects_.end();) {
+                if (overlap(*it, merged).isEmpty()) {
+                    ++it;
+                    continue;
+                }
+                merged = hull(merged, *it);
+                it = rects_.erase(it);
+                grown = true;
+            }
+        }
+        rects_.push_back(merged);
+    }
+
     static constexpr std::size_t kMostRects = 12;
     std::vector<Rect> rects_;
 };

@@ -4,6 +4,7 @@
 #include "os/foundation/Files.h"
 #include "os/foundation/Log.h"
 #include "os/ui/ImageCodec.h"
+#include "os/ui/TurnedPixels.h"
 
 #include <array>
 #include <cmath>
@@ -144,6 +145,8 @@ struct Image::Pixels {
     std::once_flag once;
     std::vector<Rect> opaque;
     std::once_flag opaqueOnce;
+    std::vector<Rect> visible;
+    std::once_flag visibleOnce;
 
     const std::vector<codec::Frame>& frames() {
         std::call_once(once, [this] {
@@ -157,6 +160,13 @@ struct Image::Pixels {
             for (const auto& frame : frames()) opaque.push_back(opaqueAroundCentre(frame.bitmap));
         });
         return opaque;
+    }
+
+    const std::vector<Rect>& visibleRects() {
+        std::call_once(visibleOnce, [this] {
+            for (const auto& frame : frames()) visible.push_back(os::ui::visiblePixels(frame.bitmap));
+        });
+        return visible;
     }
 };
 
@@ -250,6 +260,11 @@ Image::Showing Image::showingAt(double seconds) const {
 
 Rect Image::opaquePixels(std::size_t frame) const {
     const auto& rects = pixels_->opaqueRects();
+    return frame < rects.size() ? rects[frame] : Rect{};
+}
+
+Rect Image::visiblePixels(std::size_t frame) const {
+    const auto& rects = pixels_->visibleRects();
     return frame < rects.size() ? rects[frame] : Rect{};
 }
 

@@ -61,6 +61,10 @@ public:
     /// centre is not opaque. Worked out once, when it is first asked for.
     Rect opaquePixels(std::size_t frame = 0) const;
 
+    /// The bounds of a frame's pixels that are not clear; empty when all are. Worked out once, when it
+    /// is first asked for.
+    Rect visiblePixels(std::size_t frame = 0) const;
+
     /// Internal: the pixels, which the copies that resizable() makes share with their original.
     std::weak_ptr<const void> sharedPixels() const { return pixels_; }
 

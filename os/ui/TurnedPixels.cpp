@@ -150,6 +150,25 @@ inline std::uint32_t blend(__m128i top, __m128i bottom, int distX, int distY) {
     const __m128i channels = _mm_packs_epi32(_mm_srli_epi32(sums, 14), zero);
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(channels, zero)));
 }
+
+/// Two pixels as blend() gives each, side by side in the low eight bytes.
+inline __m128i blendTwo(__m128i top, __m128i bottom, int distX, int distY, __m128i nextTop,
+                              __m128i nextBottom, int nextDistX, int nextDistY) {
+    const __m128i zero = _mm_setzero_si128();
+    const auto row = [&](__m128i pair, __m128i across) {
+        const __m128i wide = _mm_unpacklo_epi8(pair, zero);
+        return _mm_madd_epi16(_mm_unpacklo_epi16(wide, _mm_srli_si128(wide, 8)), across);
+    };
+    const __m128i across = _mm_set1_epi32((distX << 16) | (128 - distX));
+    const __m128i nextAcross = _mm_set1_epi32((nextDistX << 16) | (128 - nextDistX));
+    const __m128i upper = _mm_packs_epi32(row(top, across), row(nextTop, nextAcross));
+    const __m128i lower = _mm_packs_epi32(row(bottom, across), row(nextBottom, nextAcross));
+    const __m128i sums = _mm_madd_epi16(_mm_unpacklo_epi16(upper, lower), _mm_set1_epi32((distY << 16) | (128 - distY)));
+    const __m128i nextSums =
+        _mm_madd_epi16(_mm_unpackhi_epi16(upper, lower), _mm_set1_epi32((nextDistY << 16) | (128 - nextDistY)));
+    const __m128i channels = _mm_packs_epi32(_mm_srli_epi32(sums, 14), _mm_srli_epi32(nextSums, 14));
+    return _mm_packus_epi16(channels, zero);
+}
 #endif
 
 std::uint32_t blend(std::uint32_t tl, std::uint32_t tr, std::uint32_t bl, std::uint32_t br, int distX,
@@ -171,7 +190,28 @@ std::uint32_t blend(std::uint32_t tl, std::uint32_t tr, std::uint32_t bl, std::u
 
 }  // namespace
 
-bool paintTurnedPixels(const Bitmap& source, const Transform& toTarget, Point at, double scaleX, double scaleY,
+Rect visiblePixels(const Bitmap& bitmap) {
+    int left = bitmap.width, top = bitmap.height, right = -1, bottom = -1;
+    for (int y = 0; y < bitmap.height; ++y) {
+        const std::uint32_t* row = bitmap.pixels.data() + static_cast<std::size_t>(y) * bitmap.width;
+        std::uint32_t any = 0;
+        for (int x = 0; x < bitmap.width; ++x) any |= row[x];
+        if (any == 0) continue;
+        int x = 0;
+        while (row[x] == 0) ++x;
+        left = std::min(left, x);
+        x = bitmap.width - 1;
+        while (row[x] == 0) --x;
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < 0) return {};
+    return {static_cast<double>(left), static_cast<double>(top), static_cast<double>(right + 1 - left),
+            static_cast<double>(bottom + 1 - top)};
+}
+
+bool paintTurnedPixels(const Bitmap& source, const Rect& visible, const Transform& toTarget, Point at, double scaleX, double scaleY,
                        cairo_surface_t* target) {
     constexpr int kLargestSide = 1 << 14;
     if (source.width <= 0 || source.height <= 0 || source.width > kLargestSide || source.height > kLargestSide ||
@@ -220,22 +260,9 @@ bool paintTurnedPixels(const Bitmap& source, const Transform& toTarget, Point at
         }
 
     // Only pixels whose samples reach a pixel that is not clear can be anything but clear.
-    int left = source.width, top = source.height, right = -1, bottom = -1;
-    for (int y = 0; y < source.height; ++y) {
-        const std::uint32_t* row = source.pixels.data() + static_cast<std::size_t>(y) * source.width;
-        std::uint32_t any = 0;
-        for (int x = 0; x < source.width; ++x) any |= row[x];
-        if (any == 0) continue;
-        int x = 0;
-        while (row[x] == 0) ++x;
-        left = std::min(left, x);
-        x = source.width - 1;
-        while (row[x] == 0) --x;
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = y;
-    }
-    if (right < 0) return true;
+    if (visible.isEmpty()) return true;
+    const int left = static_cast<int>(visible.x), top = static_cast<int>(visible.y);
+    const int right = static_cast<int>(visible.maxX()) - 1, bottom = static_cast<int>(visible.maxY()) - 1;
     // The first of the two columns sampled, before padding, from which a pixel that is not clear is
     // within reach; padding brings in the edge's from beyond it.
     constexpr std::int64_t kFar = std::int64_t{1} << 40;
@@ -248,6 +275,15 @@ bool paintTurnedPixels(const Bitmap& source, const Transform& toTarget, Point at
     auto* data = cairo_image_surface_get_data(target);
     const int stride = cairo_image_surface_get_stride(target);
     const std::int64_t ux = t.m[0][0], uy = t.m[1][0];
+    // Both pixels of each row sampled lie in the source.
+    const auto inside = [&](int x1, int y1) {
+        return x1 >= 0 && x1 < source.width - 1 && y1 >= 0 && y1 < source.height - 1;
+    };
+#ifdef __SSE2__
+    const auto load = [](const std::uint32_t* pixels) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels));
+    };
+#endif
     const auto sampleAt = [&](int x, int y) {
         return source.pixels[static_cast<std::size_t>(y) * source.width + static_cast<std::size_t>(x)];
     };
@@ -259,23 +295,42 @@ bool paintTurnedPixels(const Bitmap& source, const Transform& toTarget, Point at
         if (first >= last) continue;
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         auto sx = static_cast<Fixed>(start->first + first * ux), sy = static_cast<Fixed>(start->second + first * uy);
-        for (std::int64_t x = first; x < last; ++x, sx += static_cast<Fixed>(ux), sy += static_cast<Fixed>(uy)) {
+        const auto paint = [&](std::int64_t x, Fixed sx, Fixed sy) {
             const Fixed fx = sx - kOne / 2, fy = sy - kOne / 2;
             const int distX = (fx >> 9) & 0x7f, distY = (fy >> 9) & 0x7f;
             const int x1 = fx >> 16, y1 = fy >> 16;
 #ifdef __SSE2__
-            if (x1 >= 0 && x1 < source.width - 1 && y1 >= 0 && y1 < source.height - 1) {
+            if (inside(x1, y1)) {
                 const std::uint32_t* upper = &source.pixels[static_cast<std::size_t>(y1) * source.width + x1];
-                row[x] = blend(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper)),
-                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + source.width)), distX,
-                               distY);
-                continue;
+                row[x] = blend(load(upper), load(upper + source.width), distX, distY);
+                return;
             }
 #endif
             const int c1 = std::clamp(x1, 0, source.width - 1), c2 = std::clamp(x1 + 1, 0, source.width - 1);
             const int r1 = std::clamp(y1, 0, source.height - 1), r2 = std::clamp(y1 + 1, 0, source.height - 1);
             row[x] = blend(sampleAt(c1, r1), sampleAt(c2, r1), sampleAt(c1, r2), sampleAt(c2, r2), distX, distY);
+        };
+        std::int64_t x = first;
+#ifdef __SSE2__
+        // Two pixels at a time share the packing steps.
+        for (; x + 1 < last; x += 2, sx += static_cast<Fixed>(2 * ux), sy += static_cast<Fixed>(2 * uy)) {
+            const Fixed fx = sx - kOne / 2, fy = sy - kOne / 2;
+            const Fixed nextX = fx + static_cast<Fixed>(ux), nextY = fy + static_cast<Fixed>(uy);
+            if (!inside(fx >> 16, fy >> 16) || !inside(nextX >> 16, nextY >> 16)) {
+                paint(x, sx, sy);
+                paint(x + 1, sx + static_cast<Fixed>(ux), sy + static_cast<Fixed>(uy));
+                continue;
+            }
+            const std::uint32_t* upper = &source.pixels[static_cast<std::size_t>(fy >> 16) * source.width + (fx >> 16)];
+            const std::uint32_t* nextUpper =
+                &source.pixels[static_cast<std::size_t>(nextY >> 16) * source.width + (nextX >> 16)];
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(row + x),
+                             blendTwo(load(upper), load(upper + source.width), (fx >> 9) & 0x7f, (fy >> 9) & 0x7f,
+                                      load(nextUpper), load(nextUpper + source.width), (nextX >> 9) & 0x7f,
+                                      (nextY >> 9) & 0x7f));
         }
+#endif
+        for (; x < last; ++x, sx += static_cast<Fixed>(ux), sy += static_cast<Fixed>(uy)) paint(x, sx, sy);
     }
     cairo_surface_mark_dirty(target);
     return true;

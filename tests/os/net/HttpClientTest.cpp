@@ -235,5 +235,15 @@ TEST(HttpClientAtExit, LeavesTransfersUnderWayUncompleted) {
     EXPECT_GE(accept(silent.socket(), nullptr, nullptr), 0);
 }
 
+// Exit handlers run last to first, so this one runs after any that starting the network registered.
+// A worker may still be using the TLS library as the process ends: it must not have been torn down.
+TEST(HttpClientAtExit, LeavesTheTlsLibraryStanding) {
+    std::atexit([] {
+        if (OPENSSL_init_crypto(0, nullptr) != 1) std::_Exit(1);
+    });
+    const kx::test::ReservedPort closed;
+    EXPECT_EQ(HttpClient::sendAndWait({.url = closed.url("https")}).error, Error::cannotConnect);
+}
+
 }  // namespace
 }  // namespace os::net

@@ -157,7 +157,17 @@ TEST_F(RenderTest, PartialRedrawsLeaveWhatAFullOneDraws) {
     const auto button = window->add<Button>(Rect{20, 150, 150, 30});
     const auto turned = window->add<ImageView>(Rect{220, 100, 60, 80}, twoTone(20, 10)->resizableAtCenter());
     turned->setTransform(Transform::rotation(std::numbers::pi / 4));
+    // Changes apart from each other, more than a frame keeps rects for: they are merged.
+    std::vector<ViewPtr> dots;
+    for (int i = 0; i < 30; ++i)
+        dots.push_back(addBox({3.0 + (i * 53) % 310, 3.0 + (i * 37) % 190, 4, 4}, Color::hex(0x00C0FF)));
     const std::function<void()> steps[] = {
+        [&] {
+            for (const auto& dot : dots) dot->setX(dot->frame().x + 1.5);
+        },
+        [&] {
+            for (std::size_t i = 0; i < dots.size(); i += 3) dots[i]->setY(dots[i]->frame().y + 7);
+        },
         [&] {
             label->setAttributedText(
                 AttributedText("领取 gift", {.shadow = TextShadow{Color::black(), {6, 9}, 2}}));
