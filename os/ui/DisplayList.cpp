@@ -144,6 +144,9 @@ private:
     std::vector<Rect> rects_;
 };
 
+/// Each one splits the drawing into one more pass, with a clip of more rects.
+constexpr std::size_t kMostHiders = 4;
+
 /// A view that draws nothing but its background colour.
 bool fillsOnly(const View& view) {
     return typeid(view) == typeid(View) || typeid(view) == typeid(BlurView);
@@ -292,20 +295,38 @@ void DisplayList::draw(Canvas& canvas, std::span<const Rect> area, bool clear) c
             hiddenArea = covered;
         }
     }
-    const auto pass = [&](std::span<const Rect> clip, bool erase, std::size_t from, std::size_t to) {
-        if (clip.empty() || from >= to) return;
-        canvas.save();
-        canvas.clipToPixels(clip);
-        if (erase) canvas.erase();
-        for (std::size_t root = 0; root < items_.size(); root = items_[root].end)
-            drawItem(canvas, root, bounds, from, to);
-        canvas.restore();
-    };
-    std::vector<Rect> under;
-    for (const Rect& rect : area)
-        std::ranges::copy(around(rect, overlap(rect, hidden)), std::back_inserter(under));
-    pass(under, clear, 0, hider);
-    pass(area, false, hider, items_.size());
+    // Views over it that hide an eighth each, as the opaque rows of a list over a panel: what comes
+    // before each of them is drawn only around it too.
+    std::vector<std::pair<std::size_t, Rect>> hiders;
+    if (hider < items_.size()) hiders.emplace_back(hider, hidden);
+    for (std::size_t index = hider + 1; index < items_.size() && hiders.size() < kMostHiders; ++index) {
+        const Item& item = items_[index];
+        if (std::min(areaOf(area, item.solid), areaOf(area, item.ownArea)) < total / 8) continue;
+        const Rect opaque = opaqueIn(item, bounds);
+        if (areaOf(area, opaque) >= total / 8) hiders.emplace_back(index, opaque);
+    }
+    std::size_t from = 0;
+    for (std::size_t next = 0; next <= hiders.size(); ++next) {
+        const std::size_t to = next < hiders.size() ? hiders[next].first : items_.size();
+        std::vector<Rect> clip(area.begin(), area.end());
+        for (std::size_t later = next; later < hiders.size(); ++later) {
+            std::vector<Rect> rest;
+            for (const Rect& rect : clip)
+                std::ranges::copy(around(rect, overlap(rect, hiders[later].second)),
+                                  std::back_inserter(rest));
+            clip = std::move(rest);
+        }
+        const bool erase = clear && next == 0;
+        if (!clip.empty() && (from < to || erase)) {
+            canvas.save();
+            canvas.clipToPixels(clip);
+            if (erase) canvas.erase();
+            for (std::size_t root = 0; root < items_.size(); root = items_[root].end)
+                drawItem(canvas, root, bounds, from, to);
+            canvas.restore();
+        }
+        from = to;
+    }
 }
 
 void DisplayList::drawItem(Canvas& canvas, std::size_t index, const Rect& area, std::size_t from,

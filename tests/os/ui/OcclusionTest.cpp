@@ -138,6 +138,55 @@ TEST_F(OcclusionTest, OnlyWhatSurelyCoversWithOpaquePixelsHidesWhatIsUnder) {
     }
 }
 
+// Rows of opaque pictures over an opaque panel, as a list's cells over a page: each hides the panel
+// where it is opaque, and only there.
+TEST_F(OcclusionTest, RowsOverAPanelHideItWhereTheyAreOpaqueOnly) {
+    const Rect screen = app.keyWindow()->bounds();
+    constexpr std::uint32_t kPanel = 0xFF0000FF, kRow = 0x0000FFFF;
+    window->add<ImageView>(
+        screen, picture(667, 375, [](int x, int y) { return x >= 8 && y >= 8 && x < 659 && y < 367; }));
+    const auto holder = window->add<View>(screen);
+    for (const double top : {20.0, 200.0}) {
+        Bitmap row(600, 150);
+        for (int y = 0; y < row.height; ++y)
+            for (int x = 0; x < row.width; ++x)
+                row.pixels[static_cast<std::size_t>(y * row.width + x)] =
+                    x >= 280 && x < 320 && y >= 125 && y < 145 ? 0 : 0xFF0000FF;
+        holder->add<ImageView>(Rect{30, top, 600, 150}, Image::fromBitmap(std::move(row)));
+    }
+    // Over a corner of both rows, blending them.
+    addBox({600, 100, 50, 200}, Color::hex(0xFFFFFF, 0.5));
+    const struct {
+        const char* name;
+        double alpha;
+        Point row, hole;
+    } cases[] = {{"opaque", 1, {100, 100}, {330, 155}},
+                 {"in a see-through holder", 0.5, {100, 250}, {330, 335}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        holder->setAlpha(c.alpha);
+        Renderer first(1);
+        const auto frame = first.render();
+        const auto at = [&](Point point) {
+            std::uint32_t pixel = 0;
+            for (const std::uint8_t byte :
+                 frame.rgba.subspan(static_cast<std::size_t>(point.y * frame.width + point.x) * 4, 4))
+                pixel = pixel << 8 | byte;
+            return pixel;
+        };
+        EXPECT_EQ(at(c.hole), kPanel);
+        if (c.alpha == 1) {
+            EXPECT_EQ(at(c.row), kRow);
+        } else {
+            // The panel shows through the faded row.
+            EXPECT_GT(at(c.row) >> 24, 0x40U);
+            EXPECT_GT(at(c.row) >> 8 & 0xFF, 0x40U);
+        }
+        EXPECT_EQ(at({4, 187}) >> 16 & 0xFF, 0xFFU);
+        EXPECT_TRUE(std::ranges::equal(frame.rgba, renderer.render().rgba));
+    }
+}
+
 // A window of the props center: a see-through cover, a picture with an opaque middle and a clear rim,
 // and pages swapped on it. Every frame shows what drawing it whole does.
 TEST_F(OcclusionTest, PagesSwappedOnAnOpaquePictureRedrawWhatAFullFrameDraws) {
