@@ -117,9 +117,18 @@ void Canvas::addPath(const RoundedRect& shape) {
 
 void Canvas::fill(const RoundedRect& shape, Color color) {
     if (color.alpha <= 0) return;
+    // Over cleared pixels, a box of whole pixels in a see-through colour gives the colour itself: filled
+    // in their place, it costs a store instead of a blend, as a pop-up's cover over the screen does.
+    cairo_matrix_t m;
+    cairo_get_matrix(cairo_.get(), &m);
+    const bool replaces = std::exchange(cleared_, std::nullopt) && color.alpha < 1 && !(shape.radius > 0) &&
+                          m.xy == 0 && m.yx == 0 && m.xx > 0 && m.yy > 0 &&
+                          (!clip_.bounded || clipsToWholePixels());
+    if (replaces) cairo_set_operator(cairo_.get(), CAIRO_OPERATOR_SOURCE);
     setColor(color);
     addPath(shape);
     cairo_fill(native());
+    if (replaces) cairo_set_operator(cairo_.get(), CAIRO_OPERATOR_OVER);
 }
 
 void Canvas::strokeInside(const RoundedRect& shape, Color color, double lineWidth) {
@@ -333,21 +342,24 @@ bool Canvas::turnedClearOfItsEdges(const Bitmap& bitmap, const Rect& source, con
     return clearEdges(bitmap, source, static_cast<int>(std::floor(reach + 0.5)) + 1);
 }
 
+// These draw nothing, and leave the cleared pixels known.
 void Canvas::save() {
-    cairo_save(native());
+    cairo_save(cairo_.get());
     savedClips_.push_back(clip_);
 }
 
 void Canvas::restore() {
-    cairo_restore(native());
-    if (savedClips_.empty()) return;
+    cairo_restore(cairo_.get());
+    if (savedClips_.empty()) return cleared_.reset();
     clip_ = savedClips_.back();
     savedClips_.pop_back();
+    // Out of the state it was made in, the clip may take in pixels that were not cleared.
+    if (cleared_ && savedClips_.size() < *cleared_) cleared_.reset();
 }
 
 void Canvas::setTransform(const Transform& toPixels) {
     const cairo_matrix_t matrix{toPixels.a, toPixels.b, toPixels.c, toPixels.d, toPixels.tx, toPixels.ty};
-    cairo_set_matrix(native(), &matrix);
+    cairo_set_matrix(cairo_.get(), &matrix);
 }
 
 void Canvas::clip(const RoundedRect& shape) {
@@ -387,6 +399,7 @@ void Canvas::erase() {
     cairo_set_operator(native(), CAIRO_OPERATOR_CLEAR);
     cairo_paint(native());
     cairo_set_operator(native(), CAIRO_OPERATOR_OVER);
+    cleared_ = savedClips_.size();
 }
 
 void Canvas::beginGroup() {

@@ -59,7 +59,11 @@ public:
     /// The paint for drawing on native(). setPattern() fails for an image without pixels.
     void setColor(Color color);
     bool setPattern(const ImagePtr& image);
-    _cairo* native() const { return cairo_.get(); }
+    _cairo* native() const {
+        // Whoever draws through it may leave anything on the cleared pixels.
+        cleared_.reset();
+        return cairo_.get();
+    }
 
 private:
     explicit Canvas(std::shared_ptr<_cairo> cairo) : cairo_(std::move(cairo)) {}
@@ -91,6 +95,8 @@ private:
     bool onClearPicture_ = false;
     ClipKind clip_;
     std::vector<ClipKind> savedClips_;
+    /// While nothing is drawn after erase(), the number of saved states it was made in.
+    mutable std::optional<std::size_t> cleared_;
 };
 
 }  // namespace os::ui

@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "os/ui/BlurView.h"
+#include "os/ui/Canvas.h"
 #include "os/ui/Dump.h"
 #include "os/ui/ListCell.h"
 #include "os/ui/ScrollView.h"
@@ -369,6 +370,80 @@ TEST_F(RenderTest, AnOpaquePictureShowsWhatABlendedOneDoes) {
                 };
                 ASSERT_TRUE(std::ranges::equal(at(0), at(100))) << x << "," << y;
             }
+    }
+}
+
+// A fill in a see-through colour on pixels that erase() cleared is stored rather than blended. Each of
+// these draws over an old picture twice: once erasing a part of it, once with that part cleared by hand
+// and no erase(); what follows must give the same pixels either way.
+TEST_F(RenderTest, FillsAfterAnEraseShowWhatFillsOnClearPixelsDo) {
+    const Rect whole{0, 0, 40, 20}, part{0, 0, 30, 20};
+    const ImagePtr picture = twoTone(10, 10);
+    const Color red = Color::hex(0xFF0000, 0.5), dark = Color::black(0.3);
+    const struct {
+        const char* name;
+        std::function<void(Canvas&)> inside, after;
+    } cases[] = {
+        {"a cover and one over it", [&](Canvas& c) { c.fill({whole}, red), c.fill({whole}, dark); }, {}},
+        {"a cover on whole points",
+         [&](Canvas& c) {
+             c.setTransform(Transform::scale(2, 2));
+             c.fill({{0.5, 0, 20, 10}}, red);
+         },
+         {}},
+        {"a picture first",
+         [&](Canvas& c) {
+             c.drawImage(picture, {5, 5, 10, 10}), c.fill({whole}, red);
+         },
+         {}},
+        {"a rounded box",
+         [&](Canvas& c) {
+             c.fill({whole, 4}, red);
+         },
+         {}},
+        {"a box off whole pixels",
+         [&](Canvas& c) {
+             c.fill({{2.5, 2.5, 20, 10}}, red);
+         },
+         {}},
+        {"a turned box",
+         [&](Canvas& c) {
+             c.setTransform(Transform::rotation(0.2));
+             c.fill({whole}, red);
+         },
+         {}},
+        {"a rounded clip",
+         [&](Canvas& c) {
+             c.clip({part, 6}), c.fill({whole}, red);
+         },
+         {}},
+        {"out of the erased clip", {}, [&](Canvas& c) { c.fill({whole}, red); }},
+        {"in a nested state",
+         [&](Canvas& c) {
+             c.save();
+             c.clipToPixels(std::span(&part, 1));
+             c.restore();
+             c.fill({whole}, red);
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draw = [&](bool erasing) {
+            Bitmap bitmap(40, 20);
+            std::ranges::fill(bitmap.pixels, 0xFF2040C0);
+            if (!erasing)
+                for (int y = 0; y < 20; ++y) std::fill_n(bitmap.pixels.begin() + y * 40, 30, 0U);
+            Canvas canvas(bitmap);
+            canvas.save();
+            canvas.clipToPixels(std::span(&part, 1));
+            if (erasing) canvas.erase();
+            if (c.inside) c.inside(canvas);
+            canvas.restore();
+            if (c.after) c.after(canvas);
+            return bitmap.pixels;
+        };
+        EXPECT_EQ(draw(true), draw(false));
     }
 }
 
