@@ -306,13 +306,19 @@ void Canvas::drawSlice(const ImagePtr& image, std::size_t frame, cairo_surface_t
     const bool clearEdges = turnedClearOfItsEdges(image->bitmap(frame), source, area);
     // The whole of a turned image on a clear picture of its own: resampled here, as cairo would.
     const Bitmap& bitmap = image->bitmap(frame);
-    if (clearPicture && clearEdges && alpha == 1 && source == Rect{0, 0, static_cast<double>(bitmap.width),
-                                                                   static_cast<double>(bitmap.height)}) {
+    if (clearPicture && alpha == 1 &&
+        source == Rect{0, 0, static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)}) {
         cairo_matrix_t m;
         cairo_get_matrix(native(), &m);
-        if (paintTurnedPixels(bitmap, image->visiblePixels(frame), {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}, {area.x, area.y},
-                              area.width / source.width, area.height / source.height, cairo_get_target(native())))
+        const Transform toTarget{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+        const Point at{area.x, area.y};
+        const double scaleX = area.width / source.width, scaleY = area.height / source.height;
+        if (clearEdges && paintTurnedPixels(bitmap, image->visiblePixels(frame), toTarget, at, scaleX, scaleY,
+                                            cairo_get_target(native())))
             return;
+        // Edges that are not clear keep their smoothed clip, laid over the same pixels resampled by hand:
+        // cairo resamples a clipped turn row by row through its slowest path, as a rotating glow is drawn.
+        if (!clearEdges && paintClippedTurn(bitmap, image->visiblePixels(frame), toTarget, area, scaleX, scaleY)) return;
     }
     const auto part = sliceOf(surface, source);
     save();
@@ -340,6 +346,42 @@ bool Canvas::turnedClearOfItsEdges(const Bitmap& bitmap, const Rect& source, con
     const double reach = std::numbers::sqrt2 / 2 * std::max(std::hypot(m.xx, m.xy), std::hypot(m.yx, m.yy));
     if (!(reach < 8)) return false;
     return clearEdges(bitmap, source, static_cast<int>(std::floor(reach + 0.5)) + 1);
+}
+
+bool Canvas::paintClippedTurn(const Bitmap& bitmap, const Rect& visible, const Transform& toTarget, const Rect& area,
+                              double scaleX, double scaleY) {
+    cairo_surface_t* target = cairo_get_target(native());
+    const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
+    cairo_surface_flush(target);
+    // cairo takes another way, rounded otherwise, onto a picture it knows to be clear than the one it
+    // turns on: laid through a picture over the same pixels, the resampled ones take the turn's.
+    const std::shared_ptr<cairo_surface_t> over(
+        cairo_image_surface_create_for_data(cairo_image_surface_get_data(target), CAIRO_FORMAT_ARGB32, width, height,
+                                            cairo_image_surface_get_stride(target)),
+        cairo_surface_destroy);
+    const std::shared_ptr<cairo_t> cairo(cairo_create(over.get()), cairo_destroy);
+    const cairo_matrix_t matrix{toTarget.a, toTarget.b, toTarget.c, toTarget.d, toTarget.tx, toTarget.ty};
+    cairo_set_matrix(cairo.get(), &matrix);
+    cairo_rectangle(cairo.get(), area.x, area.y, area.width, area.height);
+    cairo_clip(cairo.get());
+    cairo_identity_matrix(cairo.get());
+    // cairo turns about the middle of what the clip leaves of the picture, and by hand about the
+    // picture's middle: they must be the same.
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_clip_extents(cairo.get(), &left, &top, &right, &bottom);
+    if (std::max(left, 0.0) != 0 || std::max(top, 0.0) != 0 || std::min(right, double(width)) != width ||
+        std::min(bottom, double(height)) != height)
+        return false;
+    const std::shared_ptr<cairo_surface_t> resampled(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
+                                                     cairo_surface_destroy);
+    if (cairo_surface_status(resampled.get()) != CAIRO_STATUS_SUCCESS ||
+        !paintTurnedPixels(bitmap, visible, toTarget, {area.x, area.y}, scaleX, scaleY, resampled.get()))
+        return false;
+    cairo_set_source_surface(cairo.get(), resampled.get(), 0, 0);
+    cairo_paint(cairo.get());
+    cairo_surface_flush(over.get());
+    cairo_surface_mark_dirty(target);
+    return true;
 }
 
 // These draw nothing, and leave the cleared pixels known.

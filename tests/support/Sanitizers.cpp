@@ -41,6 +41,10 @@ extern "C" const char* __tsan_default_suppressions() {
            "mutex:libpangoft2-1.0.so\n";
 }
 
+extern "C" const char* __ubsan_default_options() {
+    return "suppressions=" KX_UNDEFINED_SUPPRESSIONS;
+}
+
 // Each test runs in a process of its own, and ThreadSanitizer waits a second at the exit of each, for
 // threads that outlive main() to meet the exit handlers; a short wait still gives them a moment.
 extern "C" const char* __tsan_default_options() {

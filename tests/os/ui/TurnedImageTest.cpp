@@ -59,7 +59,8 @@ Bitmap clippedDraw(const ImagePtr& image, const Transform& toPixels, const Rect&
 }
 
 // A turned picture is painted without its clip where its edges are clear: it must get the pixels that
-// the clip would give, at every turn, size and fraction of a pixel, and keep the clip where they are not.
+// the clip would give, at every turn, size and fraction of a pixel; where they are not, the clip is laid over
+// pixels resampled by hand, and must give cairo's pixels too.
 TEST(TurnedImage, DrawsWhatItsClipWouldWhetherOrNotItsEdgesAreClear) {
     const struct {
         const char* name;
@@ -74,6 +75,11 @@ TEST(TurnedImage, DrawsWhatItsClipWouldWhetherOrNotItsEdgesAreClear) {
         {"a coin shrunk to about half", 60, 2, 0.7, 1.05, 70.4, 60.2},
         {"a coin clear for one pixel only", 60, 1, 0.4, 2, 40.3, 30.7},
         {"a square with no clear edge", 40, 0, 0.5, 2, 40.6, 30.2},
+        {"a square with no clear edge, to scale", 62, 0, 0.9, 2, 40.3, 30.6},
+        {"a square with no clear edge, to scale, turned back", 62, 0, -2.2, 2, 41.55, 29.25},
+        {"a square with no clear edge, to scale, past a half turn", 62, 0, 3.6, 2, 40.125, 30.875},
+        {"a square with no clear edge, enlarged", 40, 0, 1.2, 3, 10.2, 9.9},
+        {"a square with no clear edge, shrunk", 60, 0, -0.4, 1.5, 60.7, 50.1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
