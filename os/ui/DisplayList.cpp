@@ -201,8 +201,10 @@ private:
     bool paired_ = false;
 };
 
-/// Each one splits the drawing into one more pass, with a clip of more rects.
+/// Each one splits the drawing into one more pass, with a clip of more rects: over a damage of more than
+/// a few, as a page switch's, they cost more than they save.
 constexpr std::size_t kMostHiders = 4;
+constexpr std::size_t kMostRectsUnderHiders = 4;
 
 /// A view that draws nothing but its background colour.
 bool fillsOnly(const View& view) {
@@ -356,7 +358,9 @@ void DisplayList::draw(Canvas& canvas, std::span<const Rect> area, bool clear) c
     // before each of them is drawn only around it too.
     std::vector<std::pair<std::size_t, Rect>> hiders;
     if (hider < items_.size()) hiders.emplace_back(hider, hidden);
-    for (std::size_t index = hider + 1; index < items_.size() && hiders.size() < kMostHiders; ++index) {
+    for (std::size_t index = hider + 1;
+         index < items_.size() && hiders.size() < kMostHiders && area.size() <= kMostRectsUnderHiders;
+         ++index) {
         const Item& item = items_[index];
         if (std::min(areaOf(area, item.solid), areaOf(area, item.ownArea)) < total / 8) continue;
         const Rect opaque = opaqueIn(item, bounds);
