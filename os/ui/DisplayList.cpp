@@ -83,17 +83,16 @@ Rect hullOf(std::span<const Rect> rects) {
     return all;
 }
 
-/// Rects that do not overlap. Past a few dozen they are merged: a clip of many rects costs more than
-/// it saves.
+/// Rects that do not overlap. Past a few it is one: a clip of many rects costs more than it saves.
 class DisjointRects {
 public:
     void add(const Rect& rect) {
         if (rect.isEmpty()) return;
         std::vector<Rect> pieces{rect};
-        for (const Kept& kept : rects_) {
+        for (const Rect& kept : rects_) {
             std::vector<Rect> rest;
             for (const Rect& piece : pieces) {
-                const Rect both = overlap(piece, kept.rect);
+                const Rect both = overlap(piece, kept);
                 if (both.isEmpty())
                     rest.push_back(piece);
                 else
@@ -102,103 +101,47 @@ public:
             pieces = std::move(rest);
             if (pieces.empty()) return;
         }
-        for (const Rect& piece : pieces) {
-            rects_.push_back({piece});
-            if (paired_) {
-                pair(rects_.size() - 1);
-            } else if (rects_.size() > kMostRects) {
-                for (std::size_t i = 0; i < rects_.size(); ++i) pair(i);
-                paired_ = true;
-            }
-        }
+        rects_.insert(rects_.end(), pieces.begin(), pieces.end());
         while (rects_.size() > kMostRects) mergeClosest();
     }
 
-    std::vector<Rect> take() {
-        std::vector<Rect> rects;
-        rects.reserve(rects_.size());
-        for (const Kept& kept : rects_) rects.push_back(kept.rect);
-        rects_.clear();
-        return rects;
-    }
+    std::vector<Rect> take() { return std::move(rects_); }
 
 private:
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-
-    struct Kept {
-        Rect rect;
-        /// The rect whose hull with this one adds the fewest pixels, once there are too many.
-        std::size_t partner = kNone;
-        double added = std::numeric_limits<double>::infinity();
-    };
-
-    double added(std::size_t i, std::size_t j) const {
-        const Rect &a = rects_[i].rect, &b = rects_[j].rect;
-        return areaOf(hull(a, b)) - areaOf(a) - areaOf(b);
-    }
-
-    /// Finds the partner of rect `i`, and makes it the partner of those it suits better.
-    void pair(std::size_t i) {
-        rects_[i].partner = kNone;
-        rects_[i].added = std::numeric_limits<double>::infinity();
-        for (std::size_t j = 0; j < rects_.size(); ++j) {
-            if (j == i) continue;
-            const double more = added(i, j);
-            if (more < rects_[i].added) {
-                rects_[i].added = more;
-                rects_[i].partner = j;
-            }
-            if (more < rects_[j].added) {
-                rects_[j].added = more;
-                rects_[j].partner = i;
-            }
-        }
-    }
-
-    /// Takes rect `i` out; those paired with it are left without a partner.
-    void remove(std::size_t i) {
-        const std::size_t last = rects_.size() - 1;
-        rects_[i] = rects_[last];
-        rects_.pop_back();
-        for (Kept& kept : rects_) {
-            if (kept.partner == i)
-                kept.partner = kNone;
-            else if (kept.partner == last)
-                kept.partner = i;
-        }
-    }
-
     /// Puts the two rects whose hull adds the fewest pixels in its place, and with them those it
     /// overlaps: a coin rain's pieces go to a few clusters, not to one hull over the screen.
     void mergeClosest() {
-        std::size_t first = 0;
-        for (std::size_t i = 1; i < rects_.size(); ++i)
-            if (rects_[i].added < rects_[first].added) first = i;
-        const std::size_t second = rects_[first].partner;
-        Rect merged = hull(rects_[first].rect, rects_[second].rect);
-        remove(std::max(first, second));
-        remove(std::min(first, second));
+        std::size_t first = 0, second = 1;
+        double least = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i < rects_.size(); ++i)
+            for (std::size_t j = i + 1; j < rects_.size(); ++j) {
+                const double added = areaOf(hull(rects_[i], rects_[j])) - areaOf(rects_[i]) - areaOf(rects_[j]);
+                if (added < least) {
+                    least = added;
+                    first = i;
+                    second = j;
+                }
+            }
+        Rect merged = hull(rects_[first], rects_[second]);
+        rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(second));
+        rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(first));
         for (bool grown = true; grown;) {
             grown = false;
-            for (std::size_t i = 0; i < rects_.size();) {
-                if (overlap(rects_[i].rect, merged).isEmpty()) {
-                    ++i;
+            for (auto it = rects_.begin(); it != rects_.end();) {
+                if (overlap(*it, merged).isEmpty()) {
+                    ++it;
                     continue;
                 }
-                merged = hull(merged, rects_[i].rect);
-                remove(i);
+                merged = hull(merged, *it);
+                it = rects_.erase(it);
                 grown = true;
             }
         }
-        rects_.push_back({merged});
-        pair(rects_.size() - 1);
-        for (std::size_t i = 0; i < rects_.size(); ++i)
-            if (rects_[i].partner == kNone) pair(i);
+        rects_.push_back(merged);
     }
 
-    static constexpr std::size_t kMostRects = 48;
-    std::vector<Kept> rects_;
-    bool paired_ = false;
+    static constexpr std::size_t kMostRects = 12;
+    std::vector<Rect> rects_;
 };
 
 /// Each one splits the drawing into one more pass, with a clip of more rects: over a damage of more than

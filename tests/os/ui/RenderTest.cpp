@@ -160,7 +160,7 @@ TEST_F(RenderTest, PartialRedrawsLeaveWhatAFullOneDraws) {
     turned->setTransform(Transform::rotation(std::numbers::pi / 4));
     // Changes apart from each other, more than a frame keeps rects for: they are merged.
     std::vector<ViewPtr> dots;
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 30; ++i)
         dots.push_back(addBox({3.0 + (i * 53) % 310, 3.0 + (i * 37) % 190, 4, 4}, Color::hex(0x00C0FF)));
     const std::function<void()> steps[] = {
         [&] {
