@@ -232,6 +232,9 @@ TEST_F(WebEngineTest, AFramesMessageNamesTheFramesOwnSite) {
     server.route("/framed", page("", std::string(kPost) + "('from the frame');"));
     server.route("/outer", page("<iframe src=\"" + server.paymentUrl("/framed") + "\"></iframe>"));
     open("/outer");
+    // The frame's script may run after the outer page's busy grace, under load.
+    ASSERT_TRUE(runloop::runUntil([&] { return !messages.empty(); }));
+    settle();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].source.origin(), server.paymentUrl());
 }
