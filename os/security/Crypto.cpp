@@ -25,7 +25,6 @@ constexpr size_t kDesKeyLength = 24;
 constexpr size_t kDesBlockLength = 8;
 constexpr size_t kMaxInput = INT_MAX / 2;  // OpenSSL counts in int
 
-
 const unsigned char* input(std::string_view bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.data());
 }
@@ -68,7 +67,8 @@ std::string randomBytes(int count) {
 // stops the workers: a worker starting the network then used what the handler freed.
 void startOpenSsl() {
     static std::once_flag once;
-    std::call_once(once, [] { OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG | OPENSSL_INIT_NO_ATEXIT, nullptr); });
+    std::call_once(once,
+                   [] { OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG | OPENSSL_INIT_NO_ATEXIT, nullptr); });
 }
 
 std::string md5(std::string_view bytes) {

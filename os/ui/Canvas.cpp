@@ -318,7 +318,9 @@ void Canvas::drawSlice(const ImagePtr& image, std::size_t frame, cairo_surface_t
             return;
         // Edges that are not clear keep their smoothed clip, laid over the same pixels resampled by hand:
         // cairo resamples a clipped turn row by row through its slowest path, as a rotating glow is drawn.
-        if (!clearEdges && paintClippedTurn(bitmap, image->visiblePixels(frame), toTarget, area, scaleX, scaleY)) return;
+        if (!clearEdges &&
+            paintClippedTurn(bitmap, image->visiblePixels(frame), toTarget, area, scaleX, scaleY))
+            return;
     }
     const auto part = sliceOf(surface, source);
     save();
@@ -348,16 +350,16 @@ bool Canvas::turnedClearOfItsEdges(const Bitmap& bitmap, const Rect& source, con
     return clearEdges(bitmap, source, static_cast<int>(std::floor(reach + 0.5)) + 1);
 }
 
-bool Canvas::paintClippedTurn(const Bitmap& bitmap, const Rect& visible, const Transform& toTarget, const Rect& area,
-                              double scaleX, double scaleY) {
+bool Canvas::paintClippedTurn(const Bitmap& bitmap, const Rect& visible, const Transform& toTarget,
+                              const Rect& area, double scaleX, double scaleY) {
     cairo_surface_t* target = cairo_get_target(native());
     const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
     cairo_surface_flush(target);
     // cairo takes another way, rounded otherwise, onto a picture it knows to be clear than the one it
     // turns on: laid through a picture over the same pixels, the resampled ones take the turn's.
     const std::shared_ptr<cairo_surface_t> over(
-        cairo_image_surface_create_for_data(cairo_image_surface_get_data(target), CAIRO_FORMAT_ARGB32, width, height,
-                                            cairo_image_surface_get_stride(target)),
+        cairo_image_surface_create_for_data(cairo_image_surface_get_data(target), CAIRO_FORMAT_ARGB32, width,
+                                            height, cairo_image_surface_get_stride(target)),
         cairo_surface_destroy);
     const std::shared_ptr<cairo_t> cairo(cairo_create(over.get()), cairo_destroy);
     const cairo_matrix_t matrix{toTarget.a, toTarget.b, toTarget.c, toTarget.d, toTarget.tx, toTarget.ty};
@@ -372,8 +374,8 @@ bool Canvas::paintClippedTurn(const Bitmap& bitmap, const Rect& visible, const T
     if (std::max(left, 0.0) != 0 || std::max(top, 0.0) != 0 || std::min(right, double(width)) != width ||
         std::min(bottom, double(height)) != height)
         return false;
-    const std::shared_ptr<cairo_surface_t> resampled(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
-                                                     cairo_surface_destroy);
+    const std::shared_ptr<cairo_surface_t> resampled(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
     if (cairo_surface_status(resampled.get()) != CAIRO_STATUS_SUCCESS ||
         !paintTurnedPixels(bitmap, visible, toTarget, {area.x, area.y}, scaleX, scaleY, resampled.get()))
         return false;

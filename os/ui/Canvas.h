@@ -82,8 +82,8 @@ private:
     bool turnedClearOfItsEdges(const Bitmap& bitmap, const Rect& source, const Rect& target) const;
     /// Paints the whole of a turned bitmap whose edges are not clear, clipped to `area`, on a clear picture
     /// of its own, as cairo would; false, having drawn nothing, where it cannot promise its pixels.
-    bool paintClippedTurn(const Bitmap& bitmap, const Rect& visible, const Transform& toTarget, const Rect& area,
-                          double scaleX, double scaleY);
+    bool paintClippedTurn(const Bitmap& bitmap, const Rect& visible, const Transform& toTarget,
+                          const Rect& area, double scaleX, double scaleY);
     void drawSlice(const ImagePtr& image, std::size_t frame, _cairo_surface* surface, const Rect& source,
                    const Rect& target, double alpha);
 

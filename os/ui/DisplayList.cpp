@@ -115,7 +115,8 @@ private:
         double least = std::numeric_limits<double>::infinity();
         for (std::size_t i = 0; i < rects_.size(); ++i)
             for (std::size_t j = i + 1; j < rects_.size(); ++j) {
-                const double added = areaOf(hull(rects_[i], rects_[j])) - areaOf(rects_[i]) - areaOf(rects_[j]);
+                const double added =
+                    areaOf(hull(rects_[i], rects_[j])) - areaOf(rects_[i]) - areaOf(rects_[j]);
                 if (added < least) {
                     least = added;
                     first = i;

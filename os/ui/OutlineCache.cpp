@@ -152,7 +152,8 @@ void lerpRow(std::uint32_t* dest, const std::uint8_t* coverage, int count, std::
         std::memcpy(&four, coverage + column, sizeof four);
         if (four == 0) continue;
         if (four == 0xFFFFFFFF) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + column), _mm_set1_epi32(static_cast<int>(source)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + column),
+                             _mm_set1_epi32(static_cast<int>(source)));
             continue;
         }
         const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + column));
@@ -160,8 +161,8 @@ void lerpRow(std::uint32_t* dest, const std::uint8_t* coverage, int count, std::
         each = _mm_unpacklo_epi8(each, each);
         each = _mm_unpacklo_epi16(each, each);
         const __m128i low = _mm_unpacklo_epi8(each, zero), high = _mm_unpackhi_epi8(each, zero);
-        const __m128i mixedLow = _mm_add_epi16(scale(wideSource, low),
-                                               scale(_mm_unpacklo_epi8(pixels, zero), _mm_sub_epi16(full, low)));
+        const __m128i mixedLow = _mm_add_epi16(
+            scale(wideSource, low), scale(_mm_unpacklo_epi8(pixels, zero), _mm_sub_epi16(full, low)));
         const __m128i mixedHigh = _mm_add_epi16(
             scale(wideSource, high), scale(_mm_unpackhi_epi8(pixels, zero), _mm_sub_epi16(full, high)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + column), _mm_packus_epi16(mixedLow, mixedHigh));
@@ -351,7 +352,8 @@ void OutlineCache::stroke(cairo_t* cairo) {
         const std::uint8_t* covered = entry->coverage.data() +
                                       static_cast<std::ptrdiff_t>(row - placed.y) * entry->width +
                                       (area.x - placed.x);
-        lerpRow(pixels + static_cast<std::ptrdiff_t>(row) * pitch + area.x, covered, area.width, target->pixel);
+        lerpRow(pixels + static_cast<std::ptrdiff_t>(row) * pitch + area.x, covered, area.width,
+                target->pixel);
     }
     cairo_surface_mark_dirty_rectangle(surface, area.x, area.y, area.width, area.height);
     cairo_new_path(cairo);

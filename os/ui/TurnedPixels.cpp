@@ -153,7 +153,7 @@ inline std::uint32_t blend(__m128i top, __m128i bottom, int distX, int distY) {
 
 /// Two pixels as blend() gives each, side by side in the low eight bytes.
 inline __m128i blendTwo(__m128i top, __m128i bottom, int distX, int distY, __m128i nextTop,
-                              __m128i nextBottom, int nextDistX, int nextDistY) {
+                        __m128i nextBottom, int nextDistX, int nextDistY) {
     const __m128i zero = _mm_setzero_si128();
     const auto row = [&](__m128i pair, __m128i across) {
         const __m128i wide = _mm_unpacklo_epi8(pair, zero);
@@ -163,9 +163,10 @@ inline __m128i blendTwo(__m128i top, __m128i bottom, int distX, int distY, __m12
     const __m128i nextAcross = _mm_set1_epi32((nextDistX << 16) | (128 - nextDistX));
     const __m128i upper = _mm_packs_epi32(row(top, across), row(nextTop, nextAcross));
     const __m128i lower = _mm_packs_epi32(row(bottom, across), row(nextBottom, nextAcross));
-    const __m128i sums = _mm_madd_epi16(_mm_unpacklo_epi16(upper, lower), _mm_set1_epi32((distY << 16) | (128 - distY)));
-    const __m128i nextSums =
-        _mm_madd_epi16(_mm_unpackhi_epi16(upper, lower), _mm_set1_epi32((nextDistY << 16) | (128 - nextDistY)));
+    const __m128i sums =
+        _mm_madd_epi16(_mm_unpacklo_epi16(upper, lower), _mm_set1_epi32((distY << 16) | (128 - distY)));
+    const __m128i nextSums = _mm_madd_epi16(_mm_unpackhi_epi16(upper, lower),
+                                            _mm_set1_epi32((nextDistY << 16) | (128 - nextDistY)));
     const __m128i channels = _mm_packs_epi32(_mm_srli_epi32(sums, 14), _mm_srli_epi32(nextSums, 14));
     return _mm_packus_epi16(channels, zero);
 }
@@ -211,8 +212,8 @@ Rect visiblePixels(const Bitmap& bitmap) {
             static_cast<double>(bottom + 1 - top)};
 }
 
-bool paintTurnedPixels(const Bitmap& source, const Rect& visible, const Transform& toTarget, Point at, double scaleX, double scaleY,
-                       cairo_surface_t* target) {
+bool paintTurnedPixels(const Bitmap& source, const Rect& visible, const Transform& toTarget, Point at,
+                       double scaleX, double scaleY, cairo_surface_t* target) {
     constexpr int kLargestSide = 1 << 14;
     if (source.width <= 0 || source.height <= 0 || source.width > kLargestSide || source.height > kLargestSide ||
         cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
@@ -321,13 +322,14 @@ bool paintTurnedPixels(const Bitmap& source, const Rect& visible, const Transfor
                 paint(x + 1, sx + static_cast<Fixed>(ux), sy + static_cast<Fixed>(uy));
                 continue;
             }
-            const std::uint32_t* upper = &source.pixels[static_cast<std::size_t>(fy >> 16) * source.width + (fx >> 16)];
+            const std::uint32_t* upper =
+                &source.pixels[static_cast<std::size_t>(fy >> 16) * source.width + (fx >> 16)];
             const std::uint32_t* nextUpper =
                 &source.pixels[static_cast<std::size_t>(nextY >> 16) * source.width + (nextX >> 16)];
             _mm_storel_epi64(reinterpret_cast<__m128i*>(row + x),
-                             blendTwo(load(upper), load(upper + source.width), (fx >> 9) & 0x7f, (fy >> 9) & 0x7f,
-                                      load(nextUpper), load(nextUpper + source.width), (nextX >> 9) & 0x7f,
-                                      (nextY >> 9) & 0x7f));
+                             blendTwo(load(upper), load(upper + source.width), (fx >> 9) & 0x7f,
+                                      (fy >> 9) & 0x7f, load(nextUpper), load(nextUpper + source.width),
+                                      (nextX >> 9) & 0x7f, (nextY >> 9) & 0x7f));
         }
 #endif
         for (; x < last; ++x, sx += static_cast<Fixed>(ux), sy += static_cast<Fixed>(uy)) paint(x, sx, sy);

@@ -37,7 +37,8 @@ Painted paint(const Bitmap& source, const Transform& toTarget, Point at, double 
     Painted painted{Bitmap(width, height)};
     const auto surface = surfaceOver(painted.pixels);
     if (byHand) {
-        painted.byHand = paintTurnedPixels(source, visiblePixels(source), toTarget, at, scaleX, scaleY, surface.get());
+        painted.byHand =
+            paintTurnedPixels(source, visiblePixels(source), toTarget, at, scaleX, scaleY, surface.get());
         if (painted.byHand) return painted;
     }
     cairo_t* cairo = cairo_create(surface.get());
@@ -113,8 +114,8 @@ TEST(TurnedPixels, PaintsThePixelsThatCairoPaints) {
     for (const auto& other : others) {
         SCOPED_TRACE(other.name);
         Bitmap target(40, 40);
-        EXPECT_FALSE(paintTurnedPixels(source, visiblePixels(source), other.toTarget, {0, 0}, other.scale, other.scale,
-                                       surfaceOver(target).get()));
+        EXPECT_FALSE(paintTurnedPixels(source, visiblePixels(source), other.toTarget, {0, 0}, other.scale,
+                                       other.scale, surfaceOver(target).get()));
         EXPECT_EQ(std::ranges::count(target.pixels, 0U), static_cast<long>(target.pixels.size()));
     }
 }
